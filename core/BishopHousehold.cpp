@@ -1,0 +1,70 @@
+#include "BishopHousehold.h"
+
+#include <charconv>
+#include <limits>
+
+namespace havlo {
+
+namespace {
+
+// The product of two int32 operands of which only the low 32 bits count,
+// read back as signed (the conversion from uint32_t is modular in C++20).
+float Low32Product(std::int32_t a, std::int32_t b)
+{
+    const std::uint32_t product = static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b);
+    return static_cast<float>(static_cast<std::int32_t>(product));
+}
+
+} // namespace
+
+void RecomputeFodder(FodderRequirement& fodder)
+{
+    fodder.CattleNeed = Low32Product(fodder.Cattle, fodder.CattleFodder);
+    fodder.CaprineNeed = Low32Product(fodder.Caprines, fodder.CaprineFodder);
+    fodder.TotalNeed = static_cast<float>(fodder.CattleNeed + fodder.CaprineNeed);
+}
+
+std::string AdvanceYear(BishopHousehold& household, const ScenarioParameters& scenario,
+                        FodderRequirement& fodder)
+{
+    if (household.FirstAdvance) {
+        household.FirstAdvance = false;
+        household.Working = scenario;
+    }
+    // The year never goes back, so it stops at the largest year rather than
+    // wrapping round to a negative one.
+    if (household.Year < std::numeric_limits<std::int32_t>::max()) ++household.Year;
+    std::string date = "The date is " + IntToStr(household.Year);
+
+    fodder.Cattle = household.Cattle;
+    fodder.CattleFodder = household.Working.CattleFodder;
+    fodder.Caprines = household.Caprines;
+    fodder.CaprineFodder = household.Working.CaprineFodder;
+    RecomputeFodder(fodder);
+    return date;
+}
+
+std::array<std::string, 5> BishopStockTexts(const BishopHousehold& household)
+{
+    return {
+        IntToStr(household.Cattle) + "    Cattle",
+        IntToStr(household.Caprines) + "    Sheep and Goats",
+        IntToStr(household.Working.StockFertilityRate) + "%",
+        IntToStr(household.Working.CattleFodder),
+        IntToStr(household.Working.CaprineFodder),
+    };
+}
+
+std::string HerdFodderText(const BishopHousehold& household, const FodderRequirement& fodder)
+{
+    if (household.FirstAdvance) return {};
+    // TotalNeed is whole (a float sum of two floats made from integers), so
+    // fixed notation without decimals prints it exactly and never with an
+    // exponent. Any float fits the buffer in this form.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(fodder.TotalNeed),
+                                      std::chars_format::fixed, 0);
+    return "Your herd needs " + std::string(buffer, result.ptr) + " kg of fodder a year";
+}
+
+} // namespace havlo

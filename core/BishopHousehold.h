@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Scenario.h"
+
+namespace havlo {
+
+struct BishopHousehold {
+    std::int32_t Year = 1050;
+    bool FirstAdvance = true;
+    std::int32_t Cattle = 121;
+    std::int32_t Caprines = 50;
+    ScenarioParameters Working{};
+};
+
+// Two operand pairs (head, kg/year per head) and their yearly needs in kg.
+struct FodderRequirement {
+    std::int32_t Cattle = 0;
+    std::int32_t CattleFodder = 0;
+    std::int32_t Caprines = 0;
+    std::int32_t CaprineFodder = 0;
+    float CattleNeed = 0.0f;
+    float CaprineNeed = 0.0f;
+    float TotalNeed = 0.0f;
+};
+
+void RecomputeFodder(FodderRequirement& fodder);
+
+// One year on: takes the household's copy of the scenario at the first call,
+// feeds the herd into the fodder requirement and returns the date text.
+std::string AdvanceYear(BishopHousehold& household, const ScenarioParameters& scenario,
+                        FodderRequirement& fodder);
+
+// Cattle line, sheep-and-goats line, fertility rate, cattle and caprine fodder.
+std::array<std::string, 5> BishopStockTexts(const BishopHousehold& household);
+
+// "Your herd needs N kg of fodder a year", or empty before the first advance.
+std::string HerdFodderText(const BishopHousehold& household, const FodderRequirement& fodder);
+
+} // namespace havlo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "BishopHousehold.h"
+#include "Scenario.h"
+
+namespace havlo {
+
+// Everything that lives for one run of the game, held once and handed to the
+// windows that read or change it.
+struct GameState {
+    ScenarioParameters Scenario{};
+    BishopHousehold Bishop{};
+    FodderRequirement Fodder{};
+};
+
+} // namespace havlo

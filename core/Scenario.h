@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "NumberText.h"
+
+namespace havlo {
+
+// The real text for HouseholdFloor converted but does not fit a float.
+class OverflowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The thirteen key variables of the farm model, in the order in which they are
+// converted and copied.
+struct ScenarioParameters {
+    std::int32_t CattleFodder = 0;
+    std::int32_t CaprineFodder = 0;
+    std::int32_t StockFertilityRate = 0;
+    std::int32_t PastureArea = 0;
+    std::int32_t PastureYield = 0;
+    float HouseholdFloor = 0.0f;
+    std::int32_t ChiefNo = 0;
+    std::int32_t ChiefFarmRents = 0;
+    std::int32_t BondiNo = 0;
+    std::int32_t BondiFarmRents = 0;
+    std::int32_t PoorNo = 0;
+    std::int32_t CommunityTithes = 0;
+    std::int32_t CommunityRents = 0;
+
+    bool operator==(const ScenarioParameters&) const = default;
+};
+
+inline constexpr std::size_t ScenarioFieldCount = 13;
+using ScenarioTexts = std::array<std::string, ScenarioFieldCount>;
+
+ScenarioTexts ApplyDefaults();
+
+// Converts the thirteen texts in field order and stores them only when all of
+// them convert: on ConversionError or OverflowError the record is untouched.
+void ReadScenario(ScenarioParameters& scenario, const ScenarioTexts& texts);
+
+} // namespace havlo

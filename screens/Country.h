@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Form.h"
+
+namespace havlo {
+
+struct GameState;
+class WindowSet;
+
+// The map of the North Atlantic; a press on it opens the key variables.
+class TCountryForm : public TForm {
+    Q_OBJECT
+public:
+    TCountryForm(GameState& state, WindowSet& windows);
+
+    void Image1Click();
+
+private:
+    WindowSet& windows_;
+};
+
+} // namespace havlo

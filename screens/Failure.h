@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+
+namespace havlo {
+
+// The failure's text with a full stop added when its last character sorts
+// after ".".
+QString FailureText(const QString& message);
+
+// The one place where a failure that escaped a click handler is told: a box
+// with a stop icon, one OK button and the application's title; the game goes
+// on with its windows as they were.
+void ReportFailure(const QString& message);
+
+template <class Handler> void RunHandler(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ReportFailure(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ReportFailure(QStringLiteral("Unknown failure"));
+    }
+}
+
+// Connects a click handler so that no failure escapes into the event loop.
+template <class Receiver> void OnClick(QAbstractButton* button, Receiver* receiver, void (Receiver::*handler)())
+{
+    QObject::connect(button, &QAbstractButton::clicked, receiver,
+                     [receiver, handler] { RunHandler([&] { (receiver->*handler)(); }); });
+}
+
+} // namespace havlo

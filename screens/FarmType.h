@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Form.h"
+
+class QButtonGroup;
+
+namespace havlo {
+
+struct GameState;
+class WindowSet;
+enum class FarmKind;
+
+// The chooser of the household rank; it stays visible once shown.
+class TFormFarmType : public TForm {
+    Q_OBJECT
+public:
+    TFormFarmType(GameState& state, WindowSet& windows);
+
+    void RadioButtonBishopClick();
+    void RadioButtonChiefClick();
+    void RadioButtonBondiClick();
+    void RadioButtonPoorClick();
+
+private:
+    void ShowOnly(FarmKind kind);
+
+    WindowSet& windows_;
+    QButtonGroup* group_;
+};
+
+} // namespace havlo

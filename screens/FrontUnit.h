@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Form.h"
+
+namespace havlo {
+
+struct GameState;
+class WindowSet;
+
+// The title screen, the game's main window: closing it ends the run.
+class TMainForm : public TForm {
+    Q_OBJECT
+public:
+    TMainForm(GameState& state, WindowSet& windows);
+
+    void EnterGameLabelClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    WindowSet& windows_;
+};
+
+} // namespace havlo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Form.h"
+
+namespace havlo {
+
+class WindowSet;
+enum class FarmKind;
+
+// The household window that the four ranks share: its household box, the
+// buttons to the stock, land and community windows, and the yearly decisions.
+class THouseholdForm : public TForm {
+    Q_OBJECT
+public:
+    THouseholdForm(FarmKind kind, WindowSet& windows);
+
+    virtual void ButtonStockDetailsClick();
+    void ButtonStockGoClick();
+    void ButtonDistrictGoClick();
+    // Only the bishop's household moves in time.
+    virtual void ButtonDecisionNextYearGoClick() {}
+
+protected:
+    FarmKind kind_;
+    WindowSet& windows_;
+};
+
+} // namespace havlo

@@ -1,0 +1,165 @@
+#include "Layout.h"
+
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "Appearance.h"
+#include "PressableLabel.h"
+
+namespace havlo {
+
+namespace {
+
+constexpr const char* AutoSizeProperty = "havloAutoSize";
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent)
+{
+    auto* label = new QLabel(Text(spec.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return MakeLabel(spec, parent);
+    case ControlKind::FixedLabel:
+        return MakeLabel(spec, parent);
+    case ControlKind::CentredLabel: {
+        QLabel* label = MakeLabel(spec, parent);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        if (spec.maxLength > 0)
+            edit->setMaxLength(spec.maxLength);
+        return edit;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(Text(spec.text), parent);
+        button->setAutoDefault(true); // Enter presses the button that has the focus
+        return button;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(Text(spec.text), parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(Text(spec.text), parent);
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (spec.picture)
+            picture->setPixmap(QPixmap(Text(spec.picture)));
+        else
+            picture->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); // an empty picture keeps its place
+        return picture;
+    }
+    case ControlKind::PressLabel: {
+        auto* label = new PressableLabel(parent);
+        label->setText(Text(spec.text));
+        return label;
+    }
+    case ControlKind::PressPicture: {
+        auto* picture = new PressableLabel(parent);
+        picture->setPicture(QPixmap(Text(spec.picture)));
+        return picture;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+// Labels size themselves to their text at their place; a fixed, centred label
+// keeps its box unless its text is wider, and then grows about its centre.
+void Place(QWidget& widget, const ControlSpec& spec)
+{
+    switch (spec.kind) {
+    case ControlKind::Label:
+        widget.move(spec.left, spec.top);
+        widget.resize(widget.sizeHint());
+        widget.setProperty(AutoSizeProperty, true);
+        return;
+    case ControlKind::CentredLabel:
+    case ControlKind::PressLabel: {
+        const int width = std::max(spec.width, widget.sizeHint().width());
+        widget.setGeometry(spec.left - (width - spec.width) / 2, spec.top, width, spec.height);
+        return;
+    }
+    default:
+        widget.setGeometry(spec.left, spec.top, spec.width, spec.height);
+    }
+}
+
+// The focus chain: controls by tab order within their parent, a group box's
+// controls in its place.
+void AppendTabChain(std::span<const ControlSpec> controls, std::string_view parent,
+                    const QHash<QString, QWidget*>& widgets, std::vector<QWidget*>& chain)
+{
+    std::vector<const ControlSpec*> stops;
+    for (const ControlSpec& spec : controls)
+        if (spec.tabOrder >= 0 && parent == spec.parent)
+            stops.push_back(&spec);
+    std::ranges::sort(stops, {}, &ControlSpec::tabOrder);
+    for (const ControlSpec* spec : stops) {
+        if (spec->kind == ControlKind::GroupBox)
+            AppendTabChain(controls, spec->name, widgets, chain);
+        else
+            chain.push_back(widgets.value(Text(spec->name)));
+    }
+}
+
+} // namespace
+
+void WriteLabel(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    if (label.property(AutoSizeProperty).toBool())
+        label.resize(label.sizeHint());
+}
+
+void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
+{
+    QHash<QString, QWidget*> widgets;
+    for (const ControlSpec& spec : controls) {
+        QWidget* parent = *spec.parent ? widgets.value(Text(spec.parent)) : &window;
+        if (!parent)
+            throw std::logic_error(std::string("layout names its parent after the child: ") + spec.name);
+        QWidget* widget = MakeWidget(spec, parent);
+        widget->setObjectName(Text(spec.name));
+        ApplyLook(*widget, spec.look);
+        if (spec.accessibleName)
+            widget->setAccessibleName(Text(spec.accessibleName));
+        Place(*widget, spec);
+        if (*spec.name)
+            widgets.insert(Text(spec.name), widget);
+    }
+
+    std::vector<QWidget*> chain;
+    AppendTabChain(controls, "", widgets, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+ControlSpec& Row(ControlList& controls, std::string_view name)
+{
+    auto it = std::ranges::find_if(controls, [&](const ControlSpec& spec) { return name == spec.name; });
+    if (it == controls.end())
+        throw std::logic_error("layout has no control " + std::string(name));
+    return *it;
+}
+
+} // namespace havlo

@@ -1,0 +1,7 @@
+#include "StockBondi.h"
+
+namespace havlo {
+
+TFormBondiStock::TFormBondiStock(GameState&, WindowSet&) : TStockForm("FormBondiStock", false) {}
+
+} // namespace havlo

@@ -1,0 +1,7 @@
+#include "StockPoor.h"
+
+namespace havlo {
+
+TFormPoorStock::TFormPoorStock(GameState&, WindowSet&) : TStockForm("FormPoorStock", false) {}
+
+} // namespace havlo

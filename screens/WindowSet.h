@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace havlo {
+
+struct GameState;
+struct FormSpec;
+class TForm;
+class THouseholdForm;
+class TMainForm;
+class TFormInput;
+class TFormBondiHousehold;
+class TFormCommunity;
+class TFormFarmType;
+class TFormChiefHousehold;
+class TFormPoorHousehold;
+class TFormBishopHousehold;
+class TFormBishopStock;
+class TFormChiefStock;
+class TFormPoorStock;
+class TFormPoorLand;
+class TFormChiefLand;
+class TFormBishopLand;
+class TFormBondiStock;
+class TFormBondiLand;
+class TCountryForm;
+
+// The household ranks, in the chooser's order.
+enum class FarmKind { Bishop, Chief, Bondi, Poor };
+inline constexpr std::array<FarmKind, 4> FarmKinds{FarmKind::Bishop, FarmKind::Chief, FarmKind::Bondi, FarmKind::Poor};
+
+// The design of every window, in the order in which the windows are created.
+std::span<const FormSpec> WindowList();
+const FormSpec& WindowSpec(std::string_view name);
+
+// The seventeen windows, each created once, hidden, in the order of the window
+// list; the first is the main window. Every window reaches the others here.
+class WindowSet {
+public:
+    explicit WindowSet(GameState& state);
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+
+    TMainForm* MainForm = nullptr;
+    TFormInput* FormInput = nullptr;
+    TFormBondiHousehold* FormBondiHousehold = nullptr;
+    TFormCommunity* FormCommunity = nullptr;
+    TFormFarmType* FormFarmType = nullptr;
+    TFormChiefHousehold* FormChiefHousehold = nullptr;
+    TFormPoorHousehold* FormPoorHousehold = nullptr;
+    TFormBishopHousehold* FormBishopHousehold = nullptr;
+    TFormBishopStock* FormBishopStock = nullptr;
+    TFormChiefStock* FormChiefStock = nullptr;
+    TFormPoorStock* FormPoorStock = nullptr;
+    TFormPoorLand* FormPoorLand = nullptr;
+    TFormChiefLand* FormChiefLand = nullptr;
+    TFormBishopLand* FormBishopLand = nullptr;
+    TFormBondiStock* FormBondiStock = nullptr;
+    TFormBondiLand* FormBondiLand = nullptr;
+    TCountryForm* CountryForm = nullptr;
+
+    // Every window, in the order of creation.
+    const std::vector<TForm*>& Windows() const { return windows_; }
+
+    THouseholdForm* Household(FarmKind kind) const;
+    TForm* Stock(FarmKind kind) const;
+    TForm* Land(FarmKind kind) const;
+
+private:
+    template <class Window> Window* Create(Window*& slot, GameState& state);
+
+    struct RankWindows {
+        THouseholdForm* household;
+        TForm* stock;
+        TForm* land;
+    };
+
+    std::vector<TForm*> windows_;
+    std::array<RankWindows, FarmKinds.size()> ranks_{};
+};
+
+} // namespace havlo

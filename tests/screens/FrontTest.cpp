@@ -1,0 +1,235 @@
+// The road from the title over the map to the key variables, and the one
+// handler of failures.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "Failure.h"
+#include "PressableLabel.h"
+#include "ScreenFixture.h"
+
+using havlo::PressableLabel;
+
+class FrontTest : public ScreenFixture {
+    Q_OBJECT
+
+    QLineEdit* Box(const char* name) const { return Control<QLineEdit>("FormInput", name); }
+    void OpenInput()
+    {
+        Click(Control<PressableLabel>("MainForm", "EnterGameLabel"));
+        Click(Control<PressableLabel>("CountryForm", "Image1"));
+    }
+    void Defaults() { Click(Control<QPushButton>("FormInput", "ButtonDefaultValues")); }
+    void Start() { Click(Control<QPushButton>("FormInput", "ButtonInputStart")); }
+
+private slots:
+    void initTestCase() { havlo::LoadGameFonts(); }
+    void init() { StartGame(); }
+    void cleanup() { EndGame(); }
+
+    void windowsAreCreatedInOrderAndOnlyTheTitleShows()
+    {
+        QStringList created;
+        for (havlo::TForm* form : windows->Windows())
+            created << form->objectName();
+        QCOMPARE(created, (QStringList{"MainForm", "FormInput", "FormBondiHousehold", "FormCommunity",
+                                       "FormFarmType", "FormChiefHousehold", "FormPoorHousehold",
+                                       "FormBishopHousehold", "FormBishopStock", "FormChiefStock", "FormPoorStock",
+                                       "FormPoorLand", "FormChiefLand", "FormBishopLand", "FormBondiStock",
+                                       "FormBondiLand", "CountryForm"}));
+        QCOMPARE(VisibleWindows(), QStringList{"MainForm"});
+    }
+
+    void enterLeavesOnlyTheMap_data()
+    {
+        QTest::addColumn<int>("key"); // 0 for a mouse click
+        QTest::newRow("click") << 0;
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterLeavesOnlyTheMap()
+    {
+        QFETCH(int, key);
+        auto* enter = Control<PressableLabel>("MainForm", "EnterGameLabel");
+        if (key)
+            QTest::keyClick(enter, Qt::Key(key));
+        else
+            Click(enter);
+        QCOMPARE(VisibleWindows(), QStringList{"CountryForm"});
+    }
+
+    // A press that ends outside the label is no click.
+    void enterNeedsPressAndReleaseOverIt()
+    {
+        auto* enter = Control<PressableLabel>("MainForm", "EnterGameLabel");
+        QTest::mousePress(enter, Qt::LeftButton);
+        QTest::mouseRelease(enter, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCOMPARE(VisibleWindows(), QStringList{"MainForm"});
+    }
+
+    void mapShowsInputOnceAndKeepsItsTexts()
+    {
+        OpenInput();
+        QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
+        QTest::keyClicks(Box("EditInputCattleFodder"), "123");
+        Form("CountryForm")->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form("CountryForm")));
+        Click(Control<PressableLabel>("CountryForm", "Image1"));
+        QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormInput")));
+        QCOMPARE(Box("EditInputCattleFodder")->text(), QString("123"));
+    }
+
+    void closingTheMapOnlyHidesIt()
+    {
+        Click(Control<PressableLabel>("MainForm", "EnterGameLabel"));
+        Form("CountryForm")->close();
+        QCOMPARE(VisibleWindows(), QStringList{});
+        QVERIFY(Form("CountryForm")->Control<PressableLabel>("Image1")); // still there, only hidden
+    }
+
+    void defaultsThenStartStoreTheScenarioAndShowTheChooser()
+    {
+        OpenInput();
+        Defaults();
+        const char* boxes[] = {"EditInputCattleFodder", "EditInputCaprineFodder", "EditInputStockFertilityRate",
+                               "EditInputPastureArea", "EditInputPastureYield", "EditInputHouseholdFloor",
+                               "EditInputChiefNo", "EditInputChiefFarmRents", "EditInputBondiNo",
+                               "EditInputBondiFarmRents", "EditInputPoorNo", "EditInputCommunityTithes",
+                               "EditInputCommunityRents"};
+        const char* defaults[] = {"4400", "700", "75", "100", "100", "1.5", "1", "40", "9", "60", "15", "10", "10"};
+        for (int i = 0; i < 13; ++i)
+            QCOMPARE(Box(boxes[i])->text(), QString(defaults[i]));
+        QCOMPARE(state->Scenario, havlo::ScenarioParameters{}); // untouched until "Start"
+
+        Start();
+        QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormFarmType"}));
+        const havlo::ScenarioParameters expected{4400, 700, 75, 100, 100, 1.5f, 1, 40, 9, 60, 15, 10, 10};
+        QCOMPARE(state->Scenario, expected);
+    }
+
+    void badTextsShowTheErrorAndChangeNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all boxes empty") << QString() << QString();
+        QTest::newRow("letter in the tenants' box") << "EditInputPoorNo" << "x";
+        QTest::newRow("blank after a number") << "EditInputCattleFodder" << "44 ";
+        QTest::newRow("comma as separator") << "EditInputHouseholdFloor" << "1,5";
+        QTest::newRow("last box empty") << "EditInputCommunityRents" << "";
+    }
+    void badTextsShowTheErrorAndChangeNothing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        OpenInput();
+        if (!box.isEmpty()) {
+            Defaults();
+            Box(qPrintable(box))->setText(text);
+        }
+        const havlo::ScenarioParameters before = state->Scenario;
+        const auto shown = AnswerBox([&] { Start(); });
+        QVERIFY(shown.shown);
+        QCOMPARE(shown.title, QString("Error"));
+        QCOMPARE(shown.text, QString("Please fill all the boxes with numbers!"));
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+        QCOMPARE(shown.defaultButton, QString("OK"));
+        QCOMPARE(shown.escapeButton, QString("OK"));
+        QCOMPARE(state->Scenario, before);
+        QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
+        if (!box.isEmpty())
+            QCOMPARE(Box(qPrintable(box))->text(), text);
+    }
+
+    void secondStartReplacesTheScenario()
+    {
+        OpenInput();
+        Defaults();
+        Start();
+        Click(Control<PressableLabel>("CountryForm", "Image1"));
+        QCOMPARE(Box("EditInputPoorNo")->text(), QString("15"));
+        Box("EditInputPoorNo")->setText("-5");
+        Box("EditInputPastureArea")->setText("250");
+        Start();
+        QCOMPARE(state->Scenario.PoorNo, -5);
+        QCOMPARE(state->Scenario.PastureArea, 250);
+        QVERIFY(Form("FormFarmType")->isVisible());
+        QVERIFY(!Form("FormInput")->isVisible());
+    }
+
+    void boxesKeepTheirLengthLimit_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("rents keep three") << "EditInputChiefFarmRents" << "1234" << "123";
+        QTest::newRow("households keep two") << "EditInputPoorNo" << "123" << "12";
+        QTest::newRow("floor keeps three") << "EditInputHouseholdFloor" << "1.55" << "1.5";
+        QTest::newRow("fodder has no limit") << "EditInputCattleFodder" << "12345678901234" << "12345678901234";
+        QTest::newRow("fertility has no limit") << "EditInputStockFertilityRate" << "7500" << "7500";
+    }
+    void boxesKeepTheirLengthLimit()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        OpenInput();
+        QTest::keyClicks(Box(qPrintable(box)), typed);
+        QCOMPARE(Box(qPrintable(box))->text(), kept);
+    }
+
+    void tabFollowsTheDesignOrder()
+    {
+        OpenInput();
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormInput")));
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"EditInputCattleFodder", "EditInputCaprineFodder", "EditInputPastureArea",
+                                     "EditInputPastureYield", "EditInputHouseholdFloor", "EditInputChiefNo",
+                                     "EditInputBondiNo", "EditInputPoorNo", "EditInputChiefFarmRents",
+                                     "EditInputBondiFarmRents", "EditInputCommunityTithes", "EditInputCommunityRents",
+                                     "ButtonInputStart", "EditInputStockFertilityRate", "ButtonDefaultValues",
+                                     "EditInputCattleFodder"}));
+    }
+
+    void failureTextEndsWithAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("full stop already") << "Out of memory." << "Out of memory.";
+        QTest::newRow("question mark sorts after") << "Why?" << "Why?.";
+        QTest::newRow("slash sorts after") << "a/" << "a/.";
+        QTest::newRow("exclamation sorts before") << "Stop!" << "Stop!";
+        QTest::newRow("bracket sorts before") << "(none)" << "(none)";
+        QTest::newRow("non-ASCII letter") << QString::fromUtf8("Hvalsø") << QString::fromUtf8("Hvalsø.");
+        QTest::newRow("empty") << "" << "";
+    }
+    void failureTextEndsWithAFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(havlo::FailureText(message), shown);
+    }
+
+    // An overflow of the floor area escapes "Start"'s own handling and reaches
+    // the one failure handler; the game goes on.
+    void overflowReachesTheFailureHandler()
+    {
+        havlo::ScenarioTexts texts = havlo::ApplyDefaults();
+        texts[5] = "4e38";
+        const havlo::ScenarioParameters before = state->Scenario;
+        const auto shown = AnswerBox([&] { havlo::RunHandler([&] { havlo::ReadScenario(state->Scenario, texts); }); });
+        QVERIFY(shown.shown);
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+        QCOMPARE(shown.title, QApplication::applicationDisplayName());
+        QCOMPARE(shown.text, QString("Floating point overflow."));
+        QCOMPARE(state->Scenario, before);
+    }
+};
+
+QTEST_MAIN(FrontTest)
+#include "FrontTest.moc"

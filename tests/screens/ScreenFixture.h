@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#include "Appearance.h"
+#include "Form.h"
+#include "FrontUnit.h"
+#include "GameState.h"
+#include "WindowSet.h"
+
+// A fresh game for every test function: new state, new windows, the title shown.
+class ScreenFixture : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<havlo::GameState> state;
+    std::unique_ptr<havlo::WindowSet> windows;
+
+    void StartGame()
+    {
+        state = std::make_unique<havlo::GameState>();
+        windows = std::make_unique<havlo::WindowSet>(*state);
+        windows->MainForm->ShowForm();
+    }
+    void EndGame()
+    {
+        windows.reset();
+        state.reset();
+    }
+
+    havlo::TForm* Form(const QString& name) const
+    {
+        for (havlo::TForm* form : windows->Windows())
+            if (form->objectName() == name)
+                return form;
+        qFatal("no window %s", qPrintable(name));
+    }
+
+    template <class T> T* Control(const QString& form, const char* name) const
+    {
+        T* control = Form(form)->Control<T>(name);
+        if (!control)
+            qFatal("no control %s on %s", name, qPrintable(form));
+        return control;
+    }
+
+    QStringList VisibleWindows() const
+    {
+        QStringList names;
+        for (havlo::TForm* form : windows->Windows())
+            if (form->isVisible())
+                names << form->objectName();
+        names.sort();
+        return names;
+    }
+
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // What a modal message box said, answered with its OK button.
+    struct Box {
+        bool shown = false;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString defaultButton, escapeButton;
+    };
+
+    template <class Action> static Box AnswerBox(Action action)
+    {
+        Box box;
+        QTimer answer; // owned here, so it cannot outlive `box` when no box comes
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&box] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!message)
+                return;
+            box = {true, message->windowTitle(), message->text(), message->icon(),
+                   message->defaultButton() ? message->defaultButton()->text() : QString(),
+                   message->escapeButton() ? message->escapeButton()->text()
+                                           : QString()};
+            message->button(QMessageBox::Ok)->click();
+        });
+        answer.start(0);
+        action();
+        return box;
+    }
+};
