@@ -23,7 +23,11 @@ class FrontTest : public ScreenFixture {
     void Start() { Click(Control<QPushButton>("FormInput", "ButtonInputStart")); }
 
 private slots:
-    void initTestCase() { havlo::LoadGameFonts(); }
+    void initTestCase()
+    {
+        QuietOffscreenRaise();
+        havlo::LoadGameFonts();
+    }
     void init() { StartGame(); }
     void cleanup() { EndGame(); }
 
@@ -86,6 +90,44 @@ private slots:
         Form("CountryForm")->close();
         QCOMPARE(VisibleWindows(), QStringList{});
         QVERIFY(Form("CountryForm")->Control<PressableLabel>("Image1")); // still there, only hidden
+    }
+
+    // The run ends with the title window, and once "Enter" has hidden it, with
+    // the last window the player closes: no invisible game is left behind.
+    void closingEndsTheRun_data()
+    {
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<bool>("titleOnly"); // else every visible window
+        QTest::newRow("title closed") << false << true;
+        QTest::newRow("hidden title closed while the map shows") << true << true;
+        QTest::newRow("every window closed after Enter") << true << false;
+    }
+    void closingEndsTheRun()
+    {
+        QFETCH(bool, entered);
+        QFETCH(bool, titleOnly);
+        if (entered)
+            OpenInput();
+        QTimer::singleShot(0, this, [this, titleOnly] {
+            if (titleOnly) {
+                windows->MainForm->close();
+                return;
+            }
+            for (havlo::TForm* form : windows->Windows())
+                if (form->isVisible())
+                    form->close();
+        });
+        QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); }); // rather a failure than a hang
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closingAWindowKeepsTheRunWhileOthersShow()
+    {
+        OpenInput();
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        Form("FormInput")->close();
+        QCOMPARE(lastClosed.count(), 0);
+        QCOMPARE(VisibleWindows(), QStringList{"CountryForm"});
     }
 
     void defaultsThenStartStoreTheScenarioAndShowTheChooser()

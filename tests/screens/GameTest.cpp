@@ -61,7 +61,11 @@ class GameTest : public ScreenFixture {
     }
 
 private slots:
-    void initTestCase() { havlo::LoadGameFonts(); }
+    void initTestCase()
+    {
+        QuietOffscreenRaise();
+        havlo::LoadGameFonts();
+    }
     void init() { StartGame(); }
     void cleanup() { EndGame(); }
 

@@ -70,7 +70,11 @@ QRect Ink(const QWidget* widget)
 class LayoutTest : public ScreenFixture {
     Q_OBJECT
 private slots:
-    void initTestCase() { havlo::LoadGameFonts(); }
+    void initTestCase()
+    {
+        QuietOffscreenRaise();
+        havlo::LoadGameFonts();
+    }
     void init() { StartGame(); }
     void cleanup() { EndGame(); }
 

@@ -17,6 +17,16 @@
 #include "GameState.h"
 #include "WindowSet.h"
 
+// The offscreen platform cannot raise windows and says so at every show.
+inline void QuietOffscreenRaise()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support raise()")))
+            previous(type, context, message);
+    });
+}
+
 // A fresh game for every test function: new state, new windows, the title shown.
 class ScreenFixture : public QObject {
     Q_OBJECT
