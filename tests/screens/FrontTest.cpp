@@ -23,14 +23,6 @@ class FrontTest : public ScreenFixture {
     void Start() { Click(Control<QPushButton>("FormInput", "ButtonInputStart")); }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenRaise();
-        havlo::LoadGameFonts();
-    }
-    void init() { StartGame(); }
-    void cleanup() { EndGame(); }
-
     void windowsAreCreatedInOrderAndOnlyTheTitleShows()
     {
         QStringList created;

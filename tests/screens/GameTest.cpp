@@ -61,14 +61,6 @@ class GameTest : public ScreenFixture {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenRaise();
-        havlo::LoadGameFonts();
-    }
-    void init() { StartGame(); }
-    void cleanup() { EndGame(); }
-
     void chooserOpensWithNothingChosen()
     {
         StartFarm();

@@ -70,14 +70,6 @@ QRect Ink(const QWidget* widget)
 class LayoutTest : public ScreenFixture {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenRaise();
-        havlo::LoadGameFonts();
-    }
-    void init() { StartGame(); }
-    void cleanup() { EndGame(); }
-
     void windowsFollowTheirDescription_data()
     {
         QTest::addColumn<QString>("window");

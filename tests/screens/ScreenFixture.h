@@ -30,6 +30,15 @@ inline void QuietOffscreenRaise()
 // A fresh game for every test function: new state, new windows, the title shown.
 class ScreenFixture : public QObject {
     Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenRaise();
+        havlo::LoadGameFonts();
+    }
+    void init() { StartGame(); }
+    void cleanup() { EndGame(); }
+
 protected:
     std::unique_ptr<havlo::GameState> state;
     std::unique_ptr<havlo::WindowSet> windows;
