@@ -4,6 +4,7 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
+PACKAGE_DIR ?= build-package
 FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
 
@@ -12,7 +13,8 @@ APT := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout
 
 RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev
+	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file
+PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 
 # Installs the packages of $(1) that are not installed yet.
 define ensure_packages
@@ -23,13 +25,16 @@ define ensure_packages
 	fi
 endef
 
-.PHONY: run test build deps-run deps-test configure sanitize fuzz package clean
+.PHONY: run test build deps-run deps-test deps-package configure sanitize fuzz package clean
 
 deps-run:
 	$(call ensure_packages,$(RUN_PACKAGES))
 
 deps-test:
 	$(call ensure_packages,$(TEST_PACKAGES))
+
+deps-package:
+	$(call ensure_packages,$(PACKAGE_PACKAGES))
 
 configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -55,5 +60,12 @@ sanitize:
 fuzz:
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The Debian package of a release build: $(PACKAGE_DIR)/havlo_<version>_<arch>.deb.
+package: deps-package
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_DIR)
+	cd $(PACKAGE_DIR) && cpack
+	@ls $(PACKAGE_DIR)/havlo_*.deb
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

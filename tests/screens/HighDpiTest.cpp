@@ -32,15 +32,14 @@ class HighDpiTest : public ScreenFixture {
     Q_OBJECT
 
 private slots:
+    // Stands for the fixture's own: without the doubled screen every
+    // comparison below would be of the plain pictures, and prove nothing.
     void initTestCase()
     {
-        // Without the doubled screen every comparison below would be of the
-        // plain pictures, and the test would prove nothing.
         QCOMPARE(qApp->devicePixelRatio(), Ratio);
+        QuietOffscreenRaise();
         havlo::LoadGameFonts();
     }
-    void init() { StartGame(); }
-    void cleanup() { EndGame(); }
 
     void titlePictureCarriesTheDoubleSizeFile()
     {

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Plays the road of a game through the accessibility tree, as a screen reader
+# would, on a display and buses of its own:
+#   tests/e2e/run-road.sh BINARY
+# It starts a private Xvfb, a private D-Bus session with the AT-SPI bus in it,
+# the game with its accessibility bridge on, and road.py, and ends each of
+# them again, whatever happens.
+# Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+limit=${ROAD_TIMEOUT:-60}
+
+if [[ ${1:-} != --inside-session ]]; then
+  binary=$(realpath "$1")
+  work=$(mktemp -d)
+  pids=()
+  cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+  }
+  trap cleanup EXIT
+  trap 'exit 143' TERM INT
+
+  # Xvfb takes the first free display number and writes it to the file.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || { echo "Xvfb gave no display" >&2; exit 1; }
+  export DISPLAY=:$(head -n1 "$work/display")
+
+  # The private session bus ends with the script that runs inside it.
+  timeout --signal=TERM --kill-after=5 $((limit + 15)) \
+    dbus-run-session -- "${BASH_SOURCE[0]}" --inside-session "$binary" "$work" &
+  pids+=($!)
+  wait "${pids[-1]}"
+  exit $?
+fi
+
+# Inside the private session bus.
+binary=$2
+work=$3
+pids=()
+cleanup() {
+  local pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# The accessibility bus; its registry starts on it when first asked. Asking
+# only whether the bus has its owner yet starts no second one.
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do
+  owned && break
+  kill -0 "${pids[-1]}" 2>/dev/null || { cat "$work/at-spi.log" >&2; exit 1; }
+  sleep 0.1
+done
+owned || { echo "the accessibility bus did not start" >&2; exit 1; }
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
+  "$binary" >"$work/game.log" 2>&1 &
+pids+=($!)
+game=$!
+
+status=0
+/usr/bin/python3 "$here/road.py" --timeout "$limit" --pid "$game" || status=$?
+if ((status != 0)); then
+  echo "--- the game said:" >&2
+  cat "$work/game.log" >&2
+fi
+exit "$status"
