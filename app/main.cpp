@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("havlo"));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
+    QIcon icon;
+    for (int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(size));
+    QApplication::setWindowIcon(icon);
     havlo::LoadGameFonts();
 
     havlo::WindowSet windows(state);

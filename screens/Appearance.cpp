@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QResource>
 #include <QString>
 #include <QWidget>
 
@@ -33,8 +34,17 @@ QFont MakeFont(const QString& family, int pixels, bool bold = false, bool italic
 void LoadGameFonts()
 {
     for (const char* file : {":/havlo/fonts/LiberationSans-Regular.ttf", ":/havlo/fonts/LiberationSans-Bold.ttf",
-                             ":/havlo/fonts/LiberationSans-BoldItalic.ttf", ":/havlo/fonts/Klaudia-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                             ":/havlo/fonts/LiberationSans-BoldItalic.ttf", ":/havlo/fonts/Klaudia-Bold.ttf"}) {
+        // The faces stay in the program's resources for the whole run, so the
+        // font database reads them in place: a copy of the files would cost
+        // the start-up 1.3 MB and the time to make it.
+        const QResource font(QString::fromLatin1(file));
+        const auto* bytes = reinterpret_cast<const char*>(font.data());
+        const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray::fromRawData(bytes, static_cast<qsizetype>(font.size()))
+                                    : font.uncompressedData();
+        QFontDatabase::addApplicationFontFromData(data);
+    }
 }
 
 QFont FontFor(Look look)

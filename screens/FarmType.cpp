@@ -32,18 +32,17 @@ ControlList ChooserControls()
 TFormFarmType::TFormFarmType(GameState&, WindowSet& windows)
     : TForm(WindowSpec("FormFarmType"), ChooserControls()), windows_(windows), group_(new QButtonGroup(this))
 {
-    void (TFormFarmType::*const handlers[])() = {&TFormFarmType::RadioButtonBishopClick,
-                                                 &TFormFarmType::RadioButtonChiefClick,
-                                                 &TFormFarmType::RadioButtonBondiClick,
-                                                 &TFormFarmType::RadioButtonPoorClick};
+    static constexpr void (TFormFarmType::*Handlers[])() = {
+        &TFormFarmType::RadioButtonBishopClick, &TFormFarmType::RadioButtonChiefClick,
+        &TFormFarmType::RadioButtonBondiClick, &TFormFarmType::RadioButtonPoorClick};
     const char* const buttons[] = {"RadioButtonBishop", "RadioButtonChief", "RadioButtonBondi", "RadioButtonPoor"};
     for (FarmKind kind : FarmKinds)
         group_->addButton(Control<QRadioButton>(buttons[static_cast<int>(kind)]), static_cast<int>(kind));
     // A handler runs only when its button turns selected, by mouse or arrow
     // keys; pressing the selected button again runs nothing.
-    connect(group_, &QButtonGroup::idToggled, this, [this, handlers](int id, bool checked) {
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            RunHandler([&] { (this->*handlers[id])(); });
+            RunHandler([&] { (this->*Handlers[id])(); });
     });
     // No radio button has the focus when the chooser first opens.
     setFocus();

@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,11 @@
 #include <QRadioButton>
 #include <QString>
 #include <QVariant>
+#include <QtMath>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,6 +28,39 @@ namespace {
 constexpr const char* AutoSizeProperty = "havloAutoSize";
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
+
+// The sizes of SharedLabelSizes, by font and text; null when none lives.
+std::unique_ptr<QHash<QString, QSize>> SharedSizes;
+
+QSize TextSize(QLabel& label)
+{
+    if (!SharedSizes)
+        return label.sizeHint();
+    // A font's key holds no line break, so the first one ends it.
+    const QString key = label.font().key() + u'\n' + label.text();
+    auto size = SharedSizes->constFind(key);
+    if (size == SharedSizes->cend())
+        size = SharedSizes->insert(key, label.sizeHint());
+    return *size;
+}
+
+// A picture as sharp as the densest screen can show it: "title@2x.png" beside
+// "title.png" is drawn for twice the pixel density. QPixmap alone never looks
+// for it, and the plain picture would be blown up and blurred. The pixmap
+// carries its ratio, so its size in the design's pixels stays the same.
+QPixmap LoadPicture(const char* path)
+{
+    const QString plain = Text(path);
+    const int dot = plain.lastIndexOf(u'.');
+    for (int ratio = qCeil(qApp->devicePixelRatio()); ratio > 1; --ratio) {
+        QPixmap dense(plain.left(dot) + QStringLiteral("@%1x").arg(ratio) + plain.mid(dot));
+        if (!dense.isNull()) {
+            dense.setDevicePixelRatio(ratio);
+            return dense;
+        }
+    }
+    return QPixmap(plain);
+}
 
 QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent)
 {
@@ -64,7 +100,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (spec.picture)
-            picture->setPixmap(QPixmap(Text(spec.picture)));
+            picture->setPixmap(LoadPicture(spec.picture));
         else
             picture->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); // an empty picture keeps its place
         return picture;
@@ -76,7 +112,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     }
     case ControlKind::PressPicture: {
         auto* picture = new PressableLabel(parent);
-        picture->setPicture(QPixmap(Text(spec.picture)));
+        picture->setPicture([path = spec.picture] { return LoadPicture(path); });
         return picture;
     }
     }
@@ -90,7 +126,7 @@ void Place(QWidget& widget, const ControlSpec& spec)
     switch (spec.kind) {
     case ControlKind::Label:
         widget.move(spec.left, spec.top);
-        widget.resize(widget.sizeHint());
+        widget.resize(TextSize(static_cast<QLabel&>(widget)));
         widget.setProperty(AutoSizeProperty, true);
         return;
     case ControlKind::CentredLabel:
@@ -123,6 +159,18 @@ void AppendTabChain(std::span<const ControlSpec> controls, std::string_view pare
 }
 
 } // namespace
+
+SharedLabelSizes::SharedLabelSizes() : outermost_(!SharedSizes)
+{
+    if (outermost_)
+        SharedSizes = std::make_unique<QHash<QString, QSize>>();
+}
+
+SharedLabelSizes::~SharedLabelSizes()
+{
+    if (outermost_)
+        SharedSizes.reset();
+}
 
 void WriteLabel(QLabel& label, const QString& text)
 {

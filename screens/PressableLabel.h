@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <functional>
+
 namespace havlo {
 
 // A label or picture that the player can press: a click (press and release
@@ -14,6 +16,9 @@ public:
     explicit PressableLabel(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
+    // The picture that `load` gives, decoded when it is first painted or
+    // measured: a window built hidden at start-up does not pay for it then.
+    void setPicture(std::function<QPixmap()> load);
     QSize sizeHint() const override;
 
 protected:
@@ -21,7 +26,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap picture_;
+    const QPixmap& Picture() const;
+
+    mutable std::function<QPixmap()> load_;
+    mutable QPixmap picture_;
 };
 
 } // namespace havlo

@@ -1,0 +1,305 @@
+// Launches the game's start-up and the bare baseline as whole processes, many
+// times each and interleaved, and compares the time to the first painted frame
+// and the peak resident memory, offscreen and on a private Xvfb display. A
+// third case, the baseline with one text in the default font, shows what the
+// first text of any Qt program adds to the baseline.
+//
+//   havlo_startup_harness [--runs N] [--warmup N] [--platform offscreen|xvfb|both]
+//                         [--game PATH] [--baseline PATH] [--verbose]
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Options {
+    int runs = 30;
+    int warmup = 3;
+    std::vector<std::string> platforms{"offscreen", "xvfb"};
+    std::string game, baseline;
+    bool verbose = false;
+};
+
+struct Sample {
+    double firstPaintMs;
+    double peakRssMiB;
+};
+
+std::int64_t MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// The environment of a run: ours, with the display settings of the platform
+// under test in place of any we were given.
+std::vector<std::string> RunEnvironment(const std::vector<std::string>& settings)
+{
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HAVLO_LAUNCH_NS")
+            env.push_back(text);
+    }
+    env.insert(env.end(), settings.begin(), settings.end());
+    return env;
+}
+
+struct Case {
+    const char* name;
+    std::string program;
+    const char* argument; // null for none
+};
+
+std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& settings, bool verbose)
+{
+    const std::string& program = run.program;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+
+    std::vector<std::string> env = RunEnvironment(settings);
+    env.push_back(""); // HAVLO_LAUNCH_NS, set last so that it is as close to the fork as can be
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(run.argument), nullptr};
+    const int quiet = verbose ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+
+    env.back() = "HAVLO_LAUNCH_NS=" + std::to_string(MonotonicNs());
+    envp[env.size() - 1] = env.back().data();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        if (quiet >= 0)
+            dup2(quiet, STDERR_FILENO);
+        execve(program.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    close(out[1]);
+    if (quiet >= 0)
+        close(quiet);
+    if (child < 0) {
+        close(out[0]);
+        throw std::runtime_error("fork failed");
+    }
+
+    // A start-up that never paints is killed after a while rather than waited for.
+    std::string output;
+    const std::int64_t deadline = MonotonicNs() + 30'000'000'000;
+    for (;;) {
+        pollfd fd{out[0], POLLIN, 0};
+        const int left = static_cast<int>(std::max<std::int64_t>(0, (deadline - MonotonicNs()) / 1'000'000));
+        if (poll(&fd, 1, left) <= 0) {
+            kill(child, SIGKILL);
+            break;
+        }
+        char buffer[256];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {}
+    const auto at = output.find("first-paint-ns ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
+        std::fprintf(stderr, "%s did not report a first paint (status %d)\n", program.c_str(), status);
+        return std::nullopt;
+    }
+    const long long ns = std::strtoll(output.c_str() + at + std::strlen("first-paint-ns "), nullptr, 10);
+    return Sample{static_cast<double>(ns) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// A private X server for the runs: Xvfb picks a free display and writes its
+// number to the pipe we hand it.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            throw std::runtime_error("pipe failed");
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (pid_ < 0 || number.empty()) {
+            Stop();
+            throw std::runtime_error("Xvfb did not start");
+        }
+        display_ = ":" + number;
+    }
+    ~PrivateDisplay() { Stop(); }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    const std::string& Name() const { return display_; }
+
+private:
+    void Stop()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+double Quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const double at = q * static_cast<double>(values.size() - 1);
+    const auto low = static_cast<std::size_t>(at);
+    const std::size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
+}
+
+struct Series {
+    std::vector<double> ms, mib;
+};
+
+void Print(const std::string& platform, const char* name, const Series& series)
+{
+    std::printf("%-10s %-9s %4zu   %7.1f  [%6.1f, %6.1f]   %7.1f  [%6.1f, %6.1f]\n", platform.c_str(), name,
+                series.ms.size(), Quantile(series.ms, 0.5), Quantile(series.ms, 0.25), Quantile(series.ms, 0.75),
+                Quantile(series.mib, 0.5), Quantile(series.mib, 0.25), Quantile(series.mib, 0.75));
+}
+
+bool Measure(const Options& options, const std::string& platform)
+{
+    std::optional<PrivateDisplay> display;
+    std::vector<std::string> settings;
+    if (platform == "xvfb") {
+        display.emplace();
+        settings = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display->Name()};
+    } else {
+        settings = {"QT_QPA_PLATFORM=" + platform};
+    }
+
+    const Case cases[] = {
+        {"game", options.game, nullptr},
+        {"baseline", options.baseline, nullptr},
+        {"text", options.baseline, "text"},
+    };
+    constexpr std::size_t Cases = std::size(cases);
+    Series series[Cases];
+    for (int run = -options.warmup; run < options.runs; ++run) {
+        // Each run starts with another case, so that none always runs on a
+        // cache that another has just warmed.
+        for (std::size_t turn = 0; turn < Cases; ++turn) {
+            const std::size_t at = (turn + static_cast<std::size_t>(run + options.warmup)) % Cases;
+            const std::optional<Sample> sample = RunOnce(cases[at], settings, options.verbose);
+            if (!sample)
+                return false;
+            if (run < 0)
+                continue;
+            series[at].ms.push_back(sample->firstPaintMs);
+            series[at].mib.push_back(sample->peakRssMiB);
+        }
+    }
+    for (std::size_t at = 0; at < Cases; ++at)
+        Print(platform, cases[at].name, series[at]);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{2}})
+        std::printf("%-10s %-9s        time %.2fx   peak memory %.2fx   (%s / baseline)\n", platform.c_str(), "ratio",
+                    Quantile(series[at].ms, 0.5) / Quantile(series[1].ms, 0.5),
+                    Quantile(series[at].mib, 0.5) / Quantile(series[1].mib, 0.5), cases[at].name);
+    std::printf("\n");
+    std::fflush(stdout);
+    return true;
+}
+
+Options Parse(int argc, char* argv[])
+{
+    Options options;
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    options.game = here / "havlo_startup_game";
+    options.baseline = here / "havlo_startup_baseline";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw std::invalid_argument(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--runs")
+            options.runs = std::stoi(value());
+        else if (arg == "--warmup")
+            options.warmup = std::stoi(value());
+        else if (arg == "--platform") {
+            const std::string platform = value();
+            options.platforms = platform == "both" ? std::vector<std::string>{"offscreen", "xvfb"}
+                                                   : std::vector<std::string>{platform};
+        } else if (arg == "--game")
+            options.game = value();
+        else if (arg == "--baseline")
+            options.baseline = value();
+        else if (arg == "--verbose")
+            options.verbose = true;
+        else
+            throw std::invalid_argument("unknown argument " + arg);
+    }
+    if (options.runs < 1 || options.warmup < 0)
+        throw std::invalid_argument("--runs must be at least 1 and --warmup at least 0");
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        const Options options = Parse(argc, argv);
+        std::printf("%-10s %-9s %4s   %-26s   %-26s\n", "platform", "case", "runs", "first paint, ms: median [q1, q3]",
+                    "peak RSS, MiB: median [q1, q3]");
+        for (const std::string& platform : options.platforms)
+            if (!Measure(options, platform))
+                return 1;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "havlo_startup_harness: %s\n", failure.what());
+        return 2;
+    }
+    return 0;
+}
