@@ -22,8 +22,9 @@ ControlList MapControls()
 TCountryForm::TCountryForm(GameState&, WindowSet& windows)
     : TForm(WindowSpec("CountryForm"), MapControls()), windows_(windows)
 {
-    OnClick(Control<PressableLabel>("Image1"), this, &TCountryForm::Image1Click);
 }
+
+void TCountryForm::Wire() { OnClick(Control<PressableLabel>("Image1"), this, &TCountryForm::Image1Click); }
 
 void TCountryForm::Image1Click() { windows_.FormInput->ShowForm(); }
 

@@ -15,6 +15,9 @@ public:
 
     void Image1Click();
 
+protected:
+    void Wire() override;
+
 private:
     WindowSet& windows_;
 };

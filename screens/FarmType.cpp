@@ -32,6 +32,10 @@ ControlList ChooserControls()
 TFormFarmType::TFormFarmType(GameState&, WindowSet& windows)
     : TForm(WindowSpec("FormFarmType"), ChooserControls()), windows_(windows), group_(new QButtonGroup(this))
 {
+}
+
+void TFormFarmType::Wire()
+{
     static constexpr void (TFormFarmType::*Handlers[])() = {
         &TFormFarmType::RadioButtonBishopClick, &TFormFarmType::RadioButtonChiefClick,
         &TFormFarmType::RadioButtonBondiClick, &TFormFarmType::RadioButtonPoorClick};

@@ -21,6 +21,9 @@ public:
     void RadioButtonBondiClick();
     void RadioButtonPoorClick();
 
+protected:
+    void Wire() override;
+
 private:
     void ShowOnly(FarmKind kind);
 

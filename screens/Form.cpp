@@ -44,8 +44,25 @@ TForm::TForm(const FormSpec& spec, ControlList controls) : spec_(spec), controls
         setFixedSize(size);
     if (!spec.centred)
         move(spec.left, spec.top);
+}
 
-    BuildControls(*this, controls_);
+void TForm::EnsureBuilt() const
+{
+    if (built_)
+        return;
+    built_ = true;
+    // Making the controls changes nothing that a player or a caller can tell
+    // apart from a window built at once.
+    auto* self = const_cast<TForm*>(this);
+    BuildControls(*self, controls_);
+    self->Wire();
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible)
+        EnsureBuilt();
+    QWidget::setVisible(visible);
 }
 
 void TForm::ShowForm()

@@ -44,16 +44,30 @@ public:
     const FormSpec& Spec() const { return spec_; }
     const ControlList& Controls() const { return controls_; }
 
-    template <class T> T* Control(const char* name) const { return findChild<T*>(QString::fromLatin1(name)); }
+    // A window's controls are made when it is first shown or one of them is
+    // first reached: sixteen windows wait hidden at start-up, most of them
+    // for the whole run, and the title should not wait for them.
+    void EnsureBuilt() const;
+
+    template <class T> T* Control(const char* name) const
+    {
+        EnsureBuilt();
+        return findChild<T*>(QString::fromLatin1(name));
+    }
+
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
+    // Connects the handlers and sets the first focus, once the controls exist.
+    virtual void Wire() {}
 
 private:
     void FitFrame();
 
     const FormSpec& spec_;
     ControlList controls_;
+    mutable bool built_ = false;
     bool placed_ = false;
     bool frameFitted_ = false;
 };

@@ -32,8 +32,9 @@ TMainForm::TMainForm(GameState&, WindowSet& windows)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    OnClick(Control<PressableLabel>("EnterGameLabel"), this, &TMainForm::EnterGameLabelClick);
 }
+
+void TMainForm::Wire() { OnClick(Control<PressableLabel>("EnterGameLabel"), this, &TMainForm::EnterGameLabelClick); }
 
 void TMainForm::EnterGameLabelClick()
 {

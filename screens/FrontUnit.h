@@ -17,6 +17,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void Wire() override;
 
 private:
     WindowSet& windows_;

@@ -63,6 +63,10 @@ THouseholdForm::THouseholdForm(FarmKind kind, WindowSet& windows)
     : TForm(WindowSpec(HouseholdWindows[static_cast<int>(kind)]), HouseholdControls(kind)), kind_(kind),
       windows_(windows)
 {
+}
+
+void THouseholdForm::Wire()
+{
     Control<QPushButton>("ButtonDistrictGo")->setFocus();
     OnClick(Control<QPushButton>("ButtonStockDetails"), this, &THouseholdForm::ButtonStockDetailsClick);
     OnClick(Control<QPushButton>("ButtonStockGo"), this, &THouseholdForm::ButtonStockGoClick);

@@ -21,6 +21,8 @@ public:
     virtual void ButtonDecisionNextYearGoClick() {}
 
 protected:
+    void Wire() override;
+
     FarmKind kind_;
     WindowSet& windows_;
 };

@@ -97,6 +97,10 @@ void ShowConversionFailure()
 TFormInput::TFormInput(GameState& state, WindowSet& windows)
     : TForm(WindowSpec("FormInput"), InputControls()), state_(state), windows_(windows)
 {
+}
+
+void TFormInput::Wire()
+{
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         boxes_[i] = Control<QLineEdit>(ScenarioBoxes[i]);
     boxes_[0]->setFocus();

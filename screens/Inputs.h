@@ -21,6 +21,9 @@ public:
     void ButtonDefaultValuesClick();
     void ButtonInputStartClick();
 
+protected:
+    void Wire() override;
+
 private:
     GameState& state_;
     WindowSet& windows_;

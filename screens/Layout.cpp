@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,21 +27,6 @@ namespace {
 constexpr const char* AutoSizeProperty = "havloAutoSize";
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
-
-// The sizes of SharedLabelSizes, by font and text; null when none lives.
-std::unique_ptr<QHash<QString, QSize>> SharedSizes;
-
-QSize TextSize(QLabel& label)
-{
-    if (!SharedSizes)
-        return label.sizeHint();
-    // A font's key holds no line break, so the first one ends it.
-    const QString key = label.font().key() + u'\n' + label.text();
-    auto size = SharedSizes->constFind(key);
-    if (size == SharedSizes->cend())
-        size = SharedSizes->insert(key, label.sizeHint());
-    return *size;
-}
 
 // A picture as sharp as the densest screen can show it: "title@2x.png" beside
 // "title.png" is drawn for twice the pixel density. QPixmap alone never looks
@@ -126,7 +110,7 @@ void Place(QWidget& widget, const ControlSpec& spec)
     switch (spec.kind) {
     case ControlKind::Label:
         widget.move(spec.left, spec.top);
-        widget.resize(TextSize(static_cast<QLabel&>(widget)));
+        widget.resize(widget.sizeHint());
         widget.setProperty(AutoSizeProperty, true);
         return;
     case ControlKind::CentredLabel:
@@ -159,18 +143,6 @@ void AppendTabChain(std::span<const ControlSpec> controls, std::string_view pare
 }
 
 } // namespace
-
-SharedLabelSizes::SharedLabelSizes() : outermost_(!SharedSizes)
-{
-    if (outermost_)
-        SharedSizes = std::make_unique<QHash<QString, QSize>>();
-}
-
-SharedLabelSizes::~SharedLabelSizes()
-{
-    if (outermost_)
-        SharedSizes.reset();
-}
 
 void WriteLabel(QLabel& label, const QString& text)
 {

@@ -56,22 +56,6 @@ using ControlList = std::vector<ControlSpec>;
 // controls lie over earlier ones), and links the focus chain by tab order.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 
-// While one lives, a label that sizes itself takes the size measured for an
-// earlier label of the same font and text. The windows of the four ranks
-// repeat most of their texts, and measuring a text is the dearest part of
-// building a window. Kept only while a set of windows is built: fonts
-// registered later would make the sizes stale.
-class SharedLabelSizes {
-public:
-    SharedLabelSizes();
-    ~SharedLabelSizes();
-    SharedLabelSizes(const SharedLabelSizes&) = delete;
-    SharedLabelSizes& operator=(const SharedLabelSizes&) = delete;
-
-private:
-    bool outermost_;
-};
-
 // Writes a label's text; a label that sizes itself follows its new text.
 void WriteLabel(QLabel& label, const QString& text);
 

@@ -18,7 +18,6 @@
 #include "LandBondi.h"
 #include "LandChief.h"
 #include "LandPoor.h"
-#include "Layout.h"
 #include "StockBishop.h"
 #include "StockBondi.h"
 #include "StockChief.h"
@@ -74,7 +73,6 @@ template <class Window> Window* WindowSet::Create(Window*& slot, GameState& stat
 
 WindowSet::WindowSet(GameState& state)
 {
-    const SharedLabelSizes sharing;
     Create(MainForm, state);
     Create(FormInput, state);
     Create(FormBondiHousehold, state);

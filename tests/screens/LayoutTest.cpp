@@ -106,6 +106,7 @@ private slots:
     {
         QFETCH(QString, window);
         const havlo::TForm* form = Form(window);
+        form->EnsureBuilt();
         for (const ControlSpec& spec : form->Controls()) {
             if (!*spec.name)
                 continue; // a control without a name is found by nobody
@@ -157,6 +158,7 @@ private slots:
         havlo::TForm* form = Form(window);
         if (window == "FormBishopHousehold") // the texts that the bishop's windows take in play
             havlo::WriteLabel(*form->Control<QLabel>("LabelDate"), "The date is 1052");
+        form->EnsureBuilt();
         const QList<QWidget*> widgets = form->findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
             if (widget->objectName().isEmpty() || widget->inherits("QMessageBox"))
