@@ -1,5 +1,6 @@
 // Every window and control as its layout description gives it, and the
 // design's texts whole and apart in the game's own fonts.
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,10 @@ private slots:
                 QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(where));
             }
             const QFont font = widget->font();
+            // The faces the game ships, not whatever the machine substitutes.
+            if (spec.kind != ControlKind::Picture && spec.kind != ControlKind::PressPicture)
+                QCOMPARE(QFontInfo(font).family(),
+                         QString(spec.look == havlo::Look::Title ? "Klaudia" : "Liberation Sans"));
             switch (spec.look) {
             case havlo::Look::Window: QCOMPARE(font.pixelSize(), 13); QVERIFY(!font.bold()); break;
             case havlo::Look::Bold:
