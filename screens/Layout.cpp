@@ -96,7 +96,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     }
     case ControlKind::PressPicture: {
         auto* picture = new PressableLabel(parent);
-        picture->setPicture([path = spec.picture] { return LoadPicture(path); });
+        picture->setPicture(LoadPicture(spec.picture));
         return picture;
     }
     }

@@ -15,32 +15,14 @@ PressableLabel::PressableLabel(QWidget* parent) : QAbstractButton(parent)
 
 void PressableLabel::setPicture(const QPixmap& picture)
 {
-    load_ = nullptr;
     picture_ = picture;
     updateGeometry();
     update();
 }
 
-void PressableLabel::setPicture(std::function<QPixmap()> load)
-{
-    load_ = std::move(load);
-    picture_ = QPixmap();
-    updateGeometry();
-    update();
-}
-
-const QPixmap& PressableLabel::Picture() const
-{
-    if (load_) {
-        picture_ = load_();
-        load_ = nullptr;
-    }
-    return picture_;
-}
-
 QSize PressableLabel::sizeHint() const
 {
-    if (!Picture().isNull())
+    if (!picture_.isNull())
         return picture_.deviceIndependentSize().toSize();
     return fontMetrics().size(Qt::TextSingleLine, text());
 }
@@ -48,7 +30,7 @@ QSize PressableLabel::sizeHint() const
 void PressableLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!Picture().isNull()) {
+    if (!picture_.isNull()) {
         painter.drawPixmap(0, 0, picture_); // clipped to the control, as the design has it
     } else {
         painter.setPen(palette().color(QPalette::WindowText));

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-#include <functional>
-
 namespace havlo {
 
 // A label or picture that the player can press: a click (press and release
@@ -16,9 +14,6 @@ public:
     explicit PressableLabel(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    // The picture that `load` gives, decoded when it is first painted or
-    // measured: a window built hidden at start-up does not pay for it then.
-    void setPicture(std::function<QPixmap()> load);
     QSize sizeHint() const override;
 
 protected:
@@ -26,10 +21,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    const QPixmap& Picture() const;
-
-    mutable std::function<QPixmap()> load_;
-    mutable QPixmap picture_;
+    QPixmap picture_;
 };
 
 } // namespace havlo
