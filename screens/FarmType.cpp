@@ -39,9 +39,8 @@ void TFormFarmType::Wire()
     static constexpr void (TFormFarmType::*Handlers[])() = {
         &TFormFarmType::RadioButtonBishopClick, &TFormFarmType::RadioButtonChiefClick,
         &TFormFarmType::RadioButtonBondiClick, &TFormFarmType::RadioButtonPoorClick};
-    const char* const buttons[] = {"RadioButtonBishop", "RadioButtonChief", "RadioButtonBondi", "RadioButtonPoor"};
     for (FarmKind kind : FarmKinds)
-        group_->addButton(Control<QRadioButton>(buttons[static_cast<int>(kind)]), static_cast<int>(kind));
+        group_->addButton(Control<QRadioButton>(NamesOf(kind).radioButton), static_cast<int>(kind));
     // A handler runs only when its button turns selected, by mouse or arrow
     // keys; pressing the selected button again runs nothing.
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {

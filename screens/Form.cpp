@@ -46,16 +46,13 @@ TForm::TForm(const FormSpec& spec, ControlList controls) : spec_(spec), controls
         move(spec.left, spec.top);
 }
 
-void TForm::EnsureBuilt() const
+void TForm::EnsureBuilt()
 {
     if (built_)
         return;
     built_ = true;
-    // Making the controls changes nothing that a player or a caller can tell
-    // apart from a window built at once.
-    auto* self = const_cast<TForm*>(this);
-    BuildControls(*self, controls_);
-    self->Wire();
+    BuildControls(*this, controls_);
+    Wire();
 }
 
 void TForm::setVisible(bool visible)

@@ -47,9 +47,9 @@ public:
     // A window's controls are made when it is first shown or one of them is
     // first reached: sixteen windows wait hidden at start-up, most of them
     // for the whole run, and the title should not wait for them.
-    void EnsureBuilt() const;
+    void EnsureBuilt();
 
-    template <class T> T* Control(const char* name) const
+    template <class T> T* Control(const char* name)
     {
         EnsureBuilt();
         return findChild<T*>(QString::fromLatin1(name));
@@ -67,7 +67,7 @@ private:
 
     const FormSpec& spec_;
     ControlList controls_;
-    mutable bool built_ = false;
+    bool built_ = false;
     bool placed_ = false;
     bool frameFitted_ = false;
 };

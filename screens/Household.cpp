@@ -12,9 +12,6 @@ namespace {
 
 using enum ControlKind;
 
-constexpr const char* HouseholdWindows[] = {"FormBishopHousehold", "FormChiefHousehold", "FormBondiHousehold",
-                                            "FormPoorHousehold"};
-
 ControlList HouseholdControls(FarmKind kind)
 {
     ControlList controls{
@@ -60,7 +57,7 @@ ControlList HouseholdControls(FarmKind kind)
 } // namespace
 
 THouseholdForm::THouseholdForm(FarmKind kind, WindowSet& windows)
-    : TForm(WindowSpec(HouseholdWindows[static_cast<int>(kind)]), HouseholdControls(kind)), kind_(kind),
+    : TForm(WindowSpec(NamesOf(kind).household), HouseholdControls(kind)), kind_(kind),
       windows_(windows)
 {
 }

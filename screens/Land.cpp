@@ -9,7 +9,6 @@ namespace {
 using enum ControlKind;
 
 struct LandHolding {
-    const char* window;
     const char* area;
     const char* infield, *goodOutfield, *averageOutfield, *poorOutfield;
 };
@@ -17,10 +16,10 @@ struct LandHolding {
 // The land holdings by rank, as the land windows word them (leading blanks
 // included), in the order of FarmKind.
 constexpr LandHolding LandHoldings[] = {
-    {"FormBishopLand", "800 hectares of land, of which", "40%", "50%", "10%", "0%"},
-    {"FormChiefLand", "400 hectares of land, of which", " 10%", "35%", "50%", "5%"},
-    {"FormBondiLand", "155 hectares of land, of which", " 5%", "30%", "50%", "15%"},
-    {"FormPoorLand", "125 hectares of land, of which", " 0%", "5%", "50%", "45%"},
+    {"800 hectares of land, of which", "40%", "50%", "10%", "0%"},
+    {"400 hectares of land, of which", " 10%", "35%", "50%", "5%"},
+    {"155 hectares of land, of which", " 5%", "30%", "50%", "15%"},
+    {"125 hectares of land, of which", " 0%", "5%", "50%", "45%"},
 };
 
 ControlList LandControls(FarmKind kind)
@@ -48,8 +47,6 @@ ControlList LandControls(FarmKind kind)
 
 } // namespace
 
-TLandForm::TLandForm(FarmKind kind) : TForm(WindowSpec(LandHoldings[static_cast<int>(kind)].window), LandControls(kind))
-{
-}
+TLandForm::TLandForm(FarmKind kind) : TForm(WindowSpec(NamesOf(kind).land), LandControls(kind)) {}
 
 } // namespace havlo

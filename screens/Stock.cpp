@@ -51,6 +51,9 @@ ControlList StockControls(bool bishop)
 
 } // namespace
 
-TStockForm::TStockForm(const char* windowName, bool bishop) : TForm(WindowSpec(windowName), StockControls(bishop)) {}
+TStockForm::TStockForm(FarmKind kind)
+    : TForm(WindowSpec(NamesOf(kind).stock), StockControls(kind == FarmKind::Bishop))
+{
+}
 
 } // namespace havlo

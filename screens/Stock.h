@@ -4,12 +4,14 @@
 
 namespace havlo {
 
+enum class FarmKind;
+
 // A stock window; the chief's, bondi's and poor's share one layout and never
 // change, the bishop's differs in its herd labels and takes the bishop's texts.
 class TStockForm : public TForm {
     Q_OBJECT
 public:
-    TStockForm(const char* windowName, bool bishop);
+    explicit TStockForm(FarmKind kind);
 };
 
 } // namespace havlo

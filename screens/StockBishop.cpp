@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QString>
 
+#include "WindowSet.h"
+
 namespace havlo {
 
-TFormBishopStock::TFormBishopStock(GameState&, WindowSet&) : TStockForm("FormBishopStock", true) {}
+TFormBishopStock::TFormBishopStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bishop) {}
 
 void TFormBishopStock::WriteStock(const std::array<std::string, 5>& texts, const std::string& herdFodder)
 {

@@ -1,7 +1,9 @@
 #include "StockBondi.h"
 
+#include "WindowSet.h"
+
 namespace havlo {
 
-TFormBondiStock::TFormBondiStock(GameState&, WindowSet&) : TStockForm("FormBondiStock", false) {}
+TFormBondiStock::TFormBondiStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bondi) {}
 
 } // namespace havlo

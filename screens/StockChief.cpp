@@ -1,7 +1,9 @@
 #include "StockChief.h"
 
+#include "WindowSet.h"
+
 namespace havlo {
 
-TFormChiefStock::TFormChiefStock(GameState&, WindowSet&) : TStockForm("FormChiefStock", false) {}
+TFormChiefStock::TFormChiefStock(GameState&, WindowSet&) : TStockForm(FarmKind::Chief) {}
 
 } // namespace havlo

@@ -1,7 +1,9 @@
 #include "StockPoor.h"
 
+#include "WindowSet.h"
+
 namespace havlo {
 
-TFormPoorStock::TFormPoorStock(GameState&, WindowSet&) : TStockForm("FormPoorStock", false) {}
+TFormPoorStock::TFormPoorStock(GameState&, WindowSet&) : TStockForm(FarmKind::Poor) {}
 
 } // namespace havlo

@@ -52,7 +52,17 @@ const FormSpec Windows[] = {
     {"CountryForm", "", 337, 216, 466, 318, false, Border::Sizeable, false, "Map of the North Atlantic"},
 };
 
+// In the order of FarmKind.
+constexpr RankNames Ranks[] = {
+    {"RadioButtonBishop", "FormBishopHousehold", "FormBishopStock", "FormBishopLand"},
+    {"RadioButtonChief", "FormChiefHousehold", "FormChiefStock", "FormChiefLand"},
+    {"RadioButtonBondi", "FormBondiHousehold", "FormBondiStock", "FormBondiLand"},
+    {"RadioButtonPoor", "FormPoorHousehold", "FormPoorStock", "FormPoorLand"},
+};
+
 } // namespace
+
+const RankNames& NamesOf(FarmKind kind) { return Ranks[static_cast<std::size_t>(kind)]; }
 
 std::span<const FormSpec> WindowList() { return Windows; }
 

@@ -33,6 +33,15 @@ class TCountryForm;
 enum class FarmKind { Bishop, Chief, Bondi, Poor };
 inline constexpr std::array<FarmKind, 4> FarmKinds{FarmKind::Bishop, FarmKind::Chief, FarmKind::Bondi, FarmKind::Poor};
 
+// The chooser's radio button and the three windows of each rank, by name.
+struct RankNames {
+    const char* radioButton;
+    const char* household;
+    const char* stock;
+    const char* land;
+};
+const RankNames& NamesOf(FarmKind kind);
+
 // The design of every window, in the order in which the windows are created.
 std::span<const FormSpec> WindowList();
 const FormSpec& WindowSpec(std::string_view name);

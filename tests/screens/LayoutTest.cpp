@@ -80,7 +80,7 @@ private slots:
     void windowsFollowTheirDescription()
     {
         QFETCH(QString, window);
-        const havlo::TForm* form = Form(window);
+        havlo::TForm* form = Form(window);
         const havlo::FormSpec& spec = form->Spec();
         QCOMPARE(form->windowTitle(), QString(spec.caption));
         QVERIFY(!form->accessibleName().isEmpty());
@@ -106,7 +106,7 @@ private slots:
     void controlsFollowTheirDescription()
     {
         QFETCH(QString, window);
-        const havlo::TForm* form = Form(window);
+        havlo::TForm* form = Form(window);
         form->EnsureBuilt();
         for (const ControlSpec& spec : form->Controls()) {
             if (!*spec.name)
