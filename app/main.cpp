@@ -37,11 +37,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("havlo"));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
-    QIcon icon;
-    for (int size : {32, 64, 256})
-        icon.addFile(QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(size));
-    QApplication::setWindowIcon(icon);
-    havlo::LoadGameFonts();
+    QApplication::setWindowIcon(havlo::GameIcon());
 
     havlo::WindowSet windows(state);
     windows.MainForm->ShowForm();

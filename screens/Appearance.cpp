@@ -3,10 +3,22 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
+#include <QIcon>
+#include <QIconEngine>
+#include <QList>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QRect>
 #include <QResource>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "Layout.h"
 
@@ -17,27 +29,102 @@ namespace {
 // The design's faces ("MS Sans Serif", "News Gothic MT", "Kelt") are not ours
 // to ship; these free faces take their place on every machine alike, so the
 // texts fit the design's boxes wherever the game runs.
-const QString SansFamily = QStringLiteral("Liberation Sans");
-const QString TitleFamily = QStringLiteral("Klaudia");
+struct Typeface {
+    QString family;
+    std::vector<const char*> files;
+    bool registered = false;
+};
 
-QFont MakeFont(const QString& family, int pixels, bool bold = false, bool italic = false)
+Typeface& TypefaceOf(Look look)
 {
-    QFont font(family);
+    static Typeface sans{QStringLiteral("Liberation Sans"),
+                         {":/havlo/fonts/LiberationSans-Regular.ttf", ":/havlo/fonts/LiberationSans-Bold.ttf",
+                          ":/havlo/fonts/LiberationSans-BoldItalic.ttf"}};
+    static Typeface title{QStringLiteral("Klaudia"), {":/havlo/fonts/Klaudia-Bold.ttf"}};
+    return look == Look::Title ? title : sans;
+}
+
+QFont MakeFont(Look look, int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(TypefaceOf(look).family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
 }
 
+// Window icons the program carries, smallest first; the installed theme has more.
+constexpr int IconSizes[] = {16, 32, 48, 64, 128};
+
+QString IconFile(int size)
+{
+    return QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(size);
+}
+
+// Qt's own icon decodes every file it is given at once; the window icon is
+// needed only when a window is first mapped (never on a platform without
+// window decorations), so this one decodes a size when it is asked for.
+class CarriedIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int carried = Nearest(size);
+        QPixmap& decoded = decoded_[carried];
+        if (decoded.isNull())
+            decoded = QPixmap(IconFile(carried));
+        const QSize given = Given(carried, size);
+        if (decoded.size() == given)
+            return decoded;
+        return decoded.scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Given(Nearest(size), size); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int carried : IconSizes)
+            sizes.append(QSize(carried, carried));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new CarriedIconEngine(*this); }
+    QString key() const override { return QStringLiteral("havlo-carried"); }
+
+private:
+    // The smallest carried size that covers the request, else the largest.
+    static int Nearest(const QSize& size)
+    {
+        const int wanted = std::max(size.width(), size.height());
+        for (int carried : IconSizes)
+            if (carried >= wanted)
+                return carried;
+        return IconSizes[std::size(IconSizes) - 1];
+    }
+
+    // Scaled down to the request, never up.
+    static QSize Given(int carried, const QSize& size)
+    {
+        const QSize whole(carried, carried);
+        return size.isEmpty() ? whole : whole.scaled(size, Qt::KeepAspectRatio).boundedTo(whole);
+    }
+
+    QHash<int, QPixmap> decoded_;
+};
+
 } // namespace
 
-void LoadGameFonts()
+void EnsureFaces(Look look)
 {
-    for (const char* file : {":/havlo/fonts/LiberationSans-Regular.ttf", ":/havlo/fonts/LiberationSans-Bold.ttf",
-                             ":/havlo/fonts/LiberationSans-BoldItalic.ttf", ":/havlo/fonts/Klaudia-Bold.ttf"}) {
+    Typeface& face = TypefaceOf(look);
+    if (face.registered)
+        return;
+    face.registered = true;
+    for (const char* file : face.files) {
         // The faces stay in the program's resources for the whole run, so the
         // font database reads them in place: a copy of the files would cost
-        // the start-up 1.3 MB and the time to make it.
+        // memory and the time to make it.
         const QResource font(QString::fromLatin1(file));
         const auto* bytes = reinterpret_cast<const char*>(font.data());
         const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
@@ -52,17 +139,17 @@ QFont FontFor(Look look)
     switch (look) {
     case Look::Bold:
     case Look::HelpButton:
-        return MakeFont(SansFamily, 13, true);
+        return MakeFont(look, 13, true);
     case Look::BoldItalic17:
-        return MakeFont(SansFamily, 17, true, true);
+        return MakeFont(look, 17, true, true);
     case Look::Large17:
-        return MakeFont(SansFamily, 17);
+        return MakeFont(look, 17);
     case Look::Title:
-        return MakeFont(TitleFamily, 40, true);
+        return MakeFont(look, 40, true);
     case Look::Window:
         break;
     }
-    return MakeFont(SansFamily, 13);
+    return MakeFont(look, 13);
 }
 
 void ApplyLook(QWidget& widget, Look look)
@@ -80,5 +167,7 @@ void ApplyLook(QWidget& widget, Look look)
         widget.setAutoFillBackground(true);
     }
 }
+
+QIcon GameIcon() { return QIcon(new CarriedIconEngine); }
 
 } // namespace havlo

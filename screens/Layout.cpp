@@ -158,6 +158,8 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
         QWidget* parent = *spec.parent ? widgets.value(Text(spec.parent)) : &window;
         if (!parent)
             throw std::logic_error(std::string("layout names its parent after the child: ") + spec.name);
+        if (spec.kind != ControlKind::Picture && spec.kind != ControlKind::PressPicture)
+            EnsureFaces(spec.look);
         QWidget* widget = MakeWidget(spec, parent);
         widget->setObjectName(Text(spec.name));
         ApplyLook(*widget, spec.look);

@@ -197,6 +197,24 @@ double Quantile(std::vector<double> values, double q)
     return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
+// A program file just written (by the linker, cp or dpkg) sits in the page
+// cache in large blocks, and every page of such a block that the program
+// touches maps the whole block into it: the peak memory of a large program
+// then depends on how its file was last written. Both programs are dropped
+// from the cache before the warm-up, so that they are read back as a program
+// is after a restart of the machine.
+void DropFromPageCache(const std::string& program)
+{
+    const int fd = open(program.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + program);
+    fdatasync(fd); // pages not yet written cannot be dropped
+    const int failed = posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+    if (failed != 0)
+        throw std::runtime_error("cannot drop " + program + " from the page cache");
+}
+
 struct Series {
     std::vector<double> ms, mib;
 };
@@ -225,6 +243,8 @@ bool Measure(const Options& options, const std::string& platform)
         {"text", options.baseline, "text"},
     };
     constexpr std::size_t Cases = std::size(cases);
+    for (const Case& run : cases)
+        DropFromPageCache(run.program);
     Series series[Cases];
     for (int run = -options.warmup; run < options.runs; ++run) {
         // Each run starts with another case, so that none always runs on a

@@ -38,7 +38,6 @@ private slots:
     {
         QCOMPARE(qApp->devicePixelRatio(), Ratio);
         QuietOffscreenRaise();
-        havlo::LoadGameFonts();
     }
 
     void titlePictureCarriesTheDoubleSizeFile()

@@ -2,11 +2,15 @@
 // design's texts whole and apart in the game's own fonts.
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "Appearance.h"
 #include "Layout.h"
 #include "PressableLabel.h"
 #include "ScreenFixture.h"
@@ -179,6 +183,33 @@ private slots:
                     QVERIFY2(!Ink(widget).intersects(Ink(other)),
                              qPrintable(widget->objectName() + " overlaps " + other->objectName()));
         }
+    }
+    // The window icon gives a carried picture as it is, a size between two
+    // carried ones from the next larger, and no more than the largest.
+    void windowIconGivesTheCarriedPictures_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("carried");
+        QTest::addColumn<int>("given");
+        for (int size : {16, 32, 48, 64, 128})
+            QTest::addRow("%d carried", size) << size << size << size;
+        QTest::newRow("40 from 48") << 40 << 48 << 40;
+        QTest::newRow("100 from 128") << 100 << 128 << 100;
+        QTest::newRow("256 past the largest") << 256 << 128 << 128;
+    }
+    void windowIconGivesTheCarriedPictures()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, carried);
+        QFETCH(int, given);
+        const QIcon icon = havlo::GameIcon();
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
+        const QImage file(QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(carried));
+        QCOMPARE(file.size(), QSize(carried, carried));
+        const QImage expected = QPixmap::fromImage(file).scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
+        QCOMPARE(icon.pixmap(QSize(asked, asked)).toImage(), expected);
     }
 };
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "Appearance.h"
 #include "Form.h"
 #include "FrontUnit.h"
 #include "GameState.h"
@@ -34,7 +33,6 @@ private slots:
     void initTestCase()
     {
         QuietOffscreenRaise();
-        havlo::LoadGameFonts();
     }
     void init() { StartGame(); }
     void cleanup() { EndGame(); }
