@@ -140,7 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"LongDoubleDenormal", "1e-4940", 1e-4940L},
                     RealCase{"UnderflowToZero", "1e-4999", 0.0L}, RealCase{"NegativeUnderflow", "-1e-4999", -0.0L},
                     RealCase{"ZeroWithLargeExponent", "0e4999", 0.0L},
-                    RealCase{"HalfwayRoundsToEven", "18446744073709551617", 18446744073709551616.0L}),
+                    RealCase{"HalfwayRoundsToEven", "18446744073709551617", 18446744073709551616.0L},
+                    // Long texts read through the 128-bit power of five: ties
+                    // and values a hair from a tie, which only the exact
+                    // reader can settle, once found by a differential run.
+                    RealCase{"TieInTwentyOneDigitsRoundsToEven", "871485546798747.953475e4", 871485546798747.953475e4L},
+                    RealCase{"TieBeyondThirtyEightDigits", "7880556093876990214166532685045694877949415134137002491904",
+                             7880556093876990214166532685045694877949415134137002491904.0L},
+                    RealCase{"JustAboveTieBeyondThirtyEightDigits",
+                             "7880556093876990214166532685045694877949415134137002491904.000000001",
+                             7880556093876990214166532685045694877949415134137002491904.000000001L},
+                    RealCase{"FortyDigitsFarDown", "1.234567890123456789012345678901234567891e-300",
+                             1.234567890123456789012345678901234567891e-300L},
+                    RealCase{"ThirtyDigitsFarUp", "-9.87654321098765432109876543210e4000",
+                             -9.87654321098765432109876543210e4000L},
+                    RealCase{"SmallestNormal", "3.36210314311209350626e-4932", 3.36210314311209350626e-4932L}),
     RowName<RealCase>);
 
 class RealTextRejected : public testing::TestWithParam<TextCase> {};
