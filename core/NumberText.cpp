@@ -118,7 +118,6 @@ int Normalise(Wide& number)
 struct Binary {
     std::uint64_t significand;
     std::int64_t power;
-    bool operator==(const Binary&) const = default;
 };
 
 // A normal value (the significand's top bit set) as a long double. On the x87
