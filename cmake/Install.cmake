@@ -21,9 +21,10 @@ install(FILES "${PROJECT_SOURCE_DIR}/assets/fonts/Klaudia.copyright"
               "${PROJECT_SOURCE_DIR}/assets/fonts/LiberationSans.copyright"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}/fonts")
 install(FILES "${PROJECT_SOURCE_DIR}/assets/pictures/CREDITS.md"
-              "${PROJECT_SOURCE_DIR}/assets/pictures/LICENSE.GPL-3"
               "${PROJECT_SOURCE_DIR}/assets/pictures/LICENSE.LGPL-3"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}/pictures")
+# The LGPL of the map data rests on the GPL, the game's own licence.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}/pictures" RENAME LICENSE.GPL-3)
 
 if(BUILD_TESTING)
   add_test(NAME data.desktop-validate COMMAND desktop-file-validate "${havlo_desktop_file}")

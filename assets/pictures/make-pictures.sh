@@ -2,7 +2,7 @@
 # Regenerates HAVLO's pictures from the sources in this folder:
 #   title.png, title@2x.png  <- ship.svg
 #   map.png, map@2x.png      <- GMT coastlines (GSHHG) + the routes and labels below
-#   icons/hicolor/...        <- icon.svg
+#   icons/hicolor/<n>x<n>/... <- icons/hicolor/scalable/apps/io.github.havlo.Havlo.svg
 #
 # Debian packages it needs:
 #   gmt gmt-gshhg-low gmt-dcw ghostscript fonts-urw-base35
@@ -174,12 +174,12 @@ quantise "$tmp/map1x.png" "$here/map.png"
 quantise "$tmp/map2x.png" "$here/map@2x.png"
 
 # ---------------------------------------------------------------- icons
+# The scalable icon is the source of every size.
+icon="$here/icons/hicolor/scalable/apps/io.github.havlo.Havlo.svg"
 for n in 16 22 24 32 48 64 128 256 512; do
     mkdir -p "$here/icons/hicolor/${n}x${n}/apps"
-    rsvg-convert -w "$n" -h "$n" "$here/icon.svg" -o "$tmp/icon.png"
+    rsvg-convert -w "$n" -h "$n" "$icon" -o "$tmp/icon.png"
     $IM "$tmp/icon.png" -strip "PNG32:$here/icons/hicolor/${n}x${n}/apps/io.github.havlo.Havlo.png"
 done
-mkdir -p "$here/icons/hicolor/scalable/apps"
-cp "$here/icon.svg" "$here/icons/hicolor/scalable/apps/io.github.havlo.Havlo.svg"
 
 echo "pictures written to $here"
