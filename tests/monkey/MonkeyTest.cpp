@@ -30,8 +30,6 @@
 
 namespace {
 
-const QStringList Ranks{"Bishop", "Chief", "Bondi", "Poor"};
-
 enum class Kind { Click, Type, Set, Key, Close, NewGame };
 
 // One action of the player. Its target is named by window and by place among
@@ -149,22 +147,6 @@ void TypeText(QWidget* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, key, unit, Qt::NoModifier);
         i += pair;
     }
-}
-
-// Messages of Qt that thousands of actions would repeat without telling
-// anything: keys no control takes, and window hints the offscreen platform
-// cannot pass on.
-void QuietMonkeyNoise()
-{
-    static QtMessageHandler previous = nullptr;
-    static bool installed = false;
-    if (std::exchange(installed, true))
-        return;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.startsWith(QLatin1String("Keyboard event not accepted")) &&
-            !message.startsWith(QLatin1String("This plugin does not support")))
-            previous(type, context, message);
-    });
 }
 
 int ActionsPerPlay()
@@ -326,11 +308,8 @@ class MonkeyTest : public ScreenFixture {
     // does nothing.
     void Take(const Action& action)
     {
-        QWidget* window = nullptr;
-        for (havlo::TForm* form : windows->Windows())
-            if (form->objectName() == action.window)
-                window = form;
-        if (!window || !window->isVisible())
+        QWidget* window = Form(action.window);
+        if (!window->isVisible())
             return;
         QWidget* target = window;
         if (action.control >= 0) {
@@ -417,14 +396,16 @@ class MonkeyTest : public ScreenFixture {
                                       .arg(before.year)
                                       .arg(state->Bishop.Year)};
         QStringList households;
-        for (const QString& rank : Ranks)
-            if (Form("Form" + rank + "Household")->isVisible())
-                households << rank;
+        const havlo::RankNames* shown = nullptr;
+        for (havlo::FarmKind kind : havlo::FarmKinds)
+            if (Form(havlo::NamesOf(kind).household)->isVisible()) {
+                shown = &havlo::NamesOf(kind);
+                households << shown->household;
+            }
         if (households.size() > 1)
             return Broken{"households", "households shown at once: " + households.join(", ")};
-        if (households.size() == 1 &&
-            !Control<QRadioButton>("FormFarmType", qPrintable("RadioButton" + households.front()))->isChecked())
-            return Broken{"households", "the " + households.front() + " household is shown but not chosen"};
+        if (shown && !Control<QRadioButton>("FormFarmType", shown->radioButton)->isChecked())
+            return Broken{"households", QStringLiteral("%1 is shown but not chosen").arg(shown->household)};
         if (windows->MainForm->isVisible() && titleLeft_)
             return Broken{"title", "the title came back"};
         titleLeft_ = titleLeft_ || !windows->MainForm->isVisible();
@@ -541,7 +522,8 @@ private slots:
     void randomPlaysKeepTheRules()
     {
         QFETCH(quint32, seed);
-        QuietMonkeyNoise();
+        // Keys no control takes, and window hints the offscreen platform cannot pass on.
+        QuietMessages({QStringLiteral("Keyboard event not accepted"), QStringLiteral("This plugin does not support")});
         qInfo("monkey seed %u, %d actions", seed, ActionsPerPlay());
         QRandomGenerator random(seed);
         std::vector<Action> actions;

@@ -16,24 +16,31 @@
 #include "GameState.h"
 #include "WindowSet.h"
 
-// The offscreen platform cannot raise windows and says so at every show.
-inline void QuietOffscreenRaise()
+// Keeps out of the test's output the Qt messages that begin with one of
+// `prefixes`: messages that every show or key would repeat without telling
+// anything. Each call adds to those kept out before; none is added twice.
+inline void QuietMessages(const QStringList& prefixes)
 {
+    static QStringList quiet;
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.startsWith(QLatin1String("This plugin does not support raise()")))
-            previous(type, context, message);
-    });
+    if (quiet.isEmpty())
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (std::ranges::none_of(quiet, [&](const QString& prefix) { return message.startsWith(prefix); }))
+                previous(type, context, message);
+        });
+    for (const QString& prefix : prefixes)
+        if (!quiet.contains(prefix))
+            quiet << prefix;
 }
+
+// The offscreen platform cannot raise windows and says so at every show.
+inline void QuietOffscreenRaise() { QuietMessages({QStringLiteral("This plugin does not support raise()")}); }
 
 // A fresh game for every test function: new state, new windows, the title shown.
 class ScreenFixture : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenRaise();
-    }
+    void initTestCase() { QuietOffscreenRaise(); }
     void init() { StartGame(); }
     void cleanup() { EndGame(); }
 
