@@ -1,7 +1,9 @@
 # Installs the build BUILD_DIR into PREFIX and checks that a desktop finds the
 # game there: the program, the menu entry that starts it, an icon of every
-# size the menus ask for, and the software-centre description.
-#   cmake -D BUILD_DIR=… -D PREFIX=… -D APP_ID=… -D BINDIR=bin -D DATADIR=share -P CheckInstall.cmake
+# size the menus ask for, the software-centre description, and the notices
+# that the licences of the built-in fonts and pictures ask to go with it.
+#   cmake -D BUILD_DIR=… -D PREFIX=… -D APP_ID=… -D BINDIR=bin -D DATADIR=share -D DOCDIR=share/doc/havlo
+#         -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -69,6 +71,24 @@ else()
     fail("${svg} is no SVG picture")
   endif()
 endif()
+
+# The notices, each with the text it stands for.
+foreach(entry "fonts/Klaudia.copyright|OFL-1.1" "fonts/LiberationSans.copyright|OFL-1.1"
+              "pictures/CREDITS.md|GSHHG" "pictures/LICENSE.LGPL-3|GNU LESSER GENERAL PUBLIC LICENSE"
+              "pictures/LICENSE.GPL-3|GNU GENERAL PUBLIC LICENSE")
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 file)
+  list(GET entry 1 words)
+  set(path "${PREFIX}/${DOCDIR}/${file}")
+  if(NOT EXISTS "${path}")
+    fail("missing ${path}")
+    continue()
+  endif()
+  file(READ "${path}" text LIMIT 8192)
+  if(NOT text MATCHES "${words}")
+    fail("${path} does not say '${words}'")
+  endif()
+endforeach()
 
 # The software centres' own look at the tree: the description, and the menu
 # entry it names, found where a desktop looks for them.

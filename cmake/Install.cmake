@@ -34,6 +34,7 @@ if(BUILD_TESTING)
            COMMAND "${CMAKE_COMMAND}" -D "BUILD_DIR=${PROJECT_BINARY_DIR}"
                    -D "PREFIX=${PROJECT_BINARY_DIR}/install-check" -D "APP_ID=${HAVLO_APP_ID}"
                    -D "BINDIR=${CMAKE_INSTALL_BINDIR}" -D "DATADIR=${CMAKE_INSTALL_DATADIR}"
+                   -D "DOCDIR=${CMAKE_INSTALL_DOCDIR}"
                    -P "${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake")
   # Makes the package from this build, as `make package` does from a release build.
   add_test(NAME data.deb
