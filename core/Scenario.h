@@ -35,7 +35,26 @@ struct ScenarioParameters {
     bool operator==(const ScenarioParameters&) const = default;
 };
 
-inline constexpr std::size_t ScenarioFieldCount = 13;
+// The fields by name, in the same order; a text of ScenarioTexts stands at
+// its field's place: texts[At(ScenarioField::PoorNo)].
+enum class ScenarioField : std::size_t {
+    CattleFodder,
+    CaprineFodder,
+    StockFertilityRate,
+    PastureArea,
+    PastureYield,
+    HouseholdFloor,
+    ChiefNo,
+    ChiefFarmRents,
+    BondiNo,
+    BondiFarmRents,
+    PoorNo,
+    CommunityTithes,
+    CommunityRents,
+};
+constexpr std::size_t At(ScenarioField field) { return static_cast<std::size_t>(field); }
+
+inline constexpr std::size_t ScenarioFieldCount = At(ScenarioField::CommunityRents) + 1;
 using ScenarioTexts = std::array<std::string, ScenarioFieldCount>;
 
 ScenarioTexts ApplyDefaults();
