@@ -44,7 +44,7 @@ std::string AdvanceYear(BishopHousehold& household, const ScenarioParameters& sc
     return date;
 }
 
-std::array<std::string, 5> BishopStockTexts(const BishopHousehold& household)
+std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& household)
 {
     return {
         IntToStr(household.Cattle) + "    Cattle",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -34,8 +35,13 @@ void RecomputeFodder(FodderRequirement& fodder);
 std::string AdvanceYear(BishopHousehold& household, const ScenarioParameters& scenario,
                         FodderRequirement& fodder);
 
+// The texts of BishopStockTexts, each at its place: texts[At(StockText::FertilityRate)].
+enum class StockText : std::size_t { CattleLine, CaprineLine, FertilityRate, CattleFodder, CaprineFodder };
+constexpr std::size_t At(StockText text) { return static_cast<std::size_t>(text); }
+inline constexpr std::size_t StockTextCount = At(StockText::CaprineFodder) + 1;
+
 // Cattle line, sheep-and-goats line, fertility rate, cattle and caprine fodder.
-std::array<std::string, 5> BishopStockTexts(const BishopHousehold& household);
+std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& household);
 
 // "Your herd needs N kg of fodder a year", or empty before the first advance.
 std::string HerdFodderText(const BishopHousehold& household, const FodderRequirement& fodder);

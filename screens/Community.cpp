@@ -8,30 +8,51 @@ namespace {
 
 using enum ControlKind;
 
+const FormSpec CommunityFrame{
+    .name = "FormCommunity",
+    .caption = "Your Community",
+    .place = {369, 146},
+    .size = {696, 480},
+};
+
 ControlList CommunityControls()
 {
     return {
-        {"Image1", Picture, "", 24, 24, 353, 401},
-        {"LabelImage", Label, "", 88, 80, 0, 0, "Image of community lands"},
-        {"GroupBoxCommunity", GroupBox, "", 408, 24, 233, 137, "Your Community"},
-        {"LabelCommunityBishopNumber", Label, "GroupBoxCommunity", 40, 24, 0, 0, "0"},
-        {"LabelBishop", Label, "GroupBoxCommunity", 72, 24, 0, 0, "Bishop's Manor"},
-        {"LabelCommunityChiefNumber", Label, "GroupBoxCommunity", 40, 48, 0, 0, "1"},
-        {"LabelDistrictChief", Label, "GroupBoxCommunity", 72, 48, 0, 0, "District Chief"},
-        {"LabelCommunityBondiNumbers", Label, "GroupBoxCommunity", 40, 72, 0, 0, "9"},
-        {"LabelBondi", Label, "GroupBoxCommunity", 72, 72, 0, 0, "Free Farmers (Bondi)"},
-        {"LabelCommunityTenantNumbers", Label, "GroupBoxCommunity", 40, 96, 0, 0, "15"},
-        {"Label1TenantFarmers", Label, "GroupBoxCommunity", 72, 96, 0, 0, "Tenant Farmers"},
-        {"GroupBoxSocialCosts", GroupBox, "", 408, 184, 233, 105, "Social Costs"},
-        {"LabelSocialTithes", Label, "GroupBoxSocialCosts", 8, 32, 0, 0, "Social Tithes (tax): "},
-        {"LabelSocialTitheRate", Label, "GroupBoxSocialCosts", 128, 32, 0, 0, "10% (of income)"},
-        {"LabelSocialRent", Label, "GroupBoxSocialCosts", 8, 64, 0, 0, "Rents (from tenants):"},
-        {"LabelSocialRentRate", Label, "GroupBoxSocialCosts", 128, 64, 0, 0, "10% (of income)"},
+        {.name = "Image1", .kind = Picture, .place = {24, 24}, .size = {353, 401}},
+        {.name = "LabelImage", .kind = Label, .place = {88, 80}, .text = "Image of community lands"},
+        {.name = "GroupBoxCommunity", .kind = GroupBox, .place = {408, 24}, .size = {233, 137},
+         .text = "Your Community"},
+        {.name = "LabelCommunityBishopNumber", .kind = Label, .parent = "GroupBoxCommunity", .place = {40, 24},
+         .text = "0"},
+        {.name = "LabelBishop", .kind = Label, .parent = "GroupBoxCommunity", .place = {72, 24},
+         .text = "Bishop's Manor"},
+        {.name = "LabelCommunityChiefNumber", .kind = Label, .parent = "GroupBoxCommunity", .place = {40, 48},
+         .text = "1"},
+        {.name = "LabelDistrictChief", .kind = Label, .parent = "GroupBoxCommunity", .place = {72, 48},
+         .text = "District Chief"},
+        {.name = "LabelCommunityBondiNumbers", .kind = Label, .parent = "GroupBoxCommunity", .place = {40, 72},
+         .text = "9"},
+        {.name = "LabelBondi", .kind = Label, .parent = "GroupBoxCommunity", .place = {72, 72},
+         .text = "Free Farmers (Bondi)"},
+        {.name = "LabelCommunityTenantNumbers", .kind = Label, .parent = "GroupBoxCommunity", .place = {40, 96},
+         .text = "15"},
+        {.name = "Label1TenantFarmers", .kind = Label, .parent = "GroupBoxCommunity", .place = {72, 96},
+         .text = "Tenant Farmers"},
+        {.name = "GroupBoxSocialCosts", .kind = GroupBox, .place = {408, 184}, .size = {233, 105},
+         .text = "Social Costs"},
+        {.name = "LabelSocialTithes", .kind = Label, .parent = "GroupBoxSocialCosts", .place = {8, 32},
+         .text = "Social Tithes (tax): "},
+        {.name = "LabelSocialTitheRate", .kind = Label, .parent = "GroupBoxSocialCosts", .place = {128, 32},
+         .text = "10% (of income)"},
+        {.name = "LabelSocialRent", .kind = Label, .parent = "GroupBoxSocialCosts", .place = {8, 64},
+         .text = "Rents (from tenants):"},
+        {.name = "LabelSocialRentRate", .kind = Label, .parent = "GroupBoxSocialCosts", .place = {128, 64},
+         .text = "10% (of income)"},
     };
 }
 
 } // namespace
 
-TFormCommunity::TFormCommunity(GameState&, WindowSet&) : TForm(WindowSpec("FormCommunity"), CommunityControls()) {}
+TFormCommunity::TFormCommunity(GameState&, WindowSet&) : TForm(CommunityFrame, CommunityControls()) {}
 
 } // namespace havlo

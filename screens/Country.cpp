@@ -9,20 +9,26 @@ namespace havlo {
 
 namespace {
 
+const FormSpec MapFrame{
+    .name = "CountryForm",
+    .caption = "",
+    .place = {337, 216},
+    .size = {466, 318},
+    .accessibleName = "Map of the North Atlantic",
+};
+
 ControlList MapControls()
 {
     return {
-        {"Image1", ControlKind::PressPicture, "", 0, 0, 457, 289, "", -1, 0, Look::Window,
-         "Map of the North Atlantic: set the key variables", ":/havlo/pictures/map.png"},
+        {.name = "Image1", .kind = ControlKind::PressPicture, .place = {0, 0}, .size = {457, 289},
+         .accessibleName = "Map of the North Atlantic: set the key variables",
+         .picture = ":/havlo/pictures/map.png"},
     };
 }
 
 } // namespace
 
-TCountryForm::TCountryForm(GameState&, WindowSet& windows)
-    : TForm(WindowSpec("CountryForm"), MapControls()), windows_(windows)
-{
-}
+TCountryForm::TCountryForm(GameState&, WindowSet& windows) : TForm(MapFrame, MapControls()), windows_(windows) {}
 
 void TCountryForm::Wire() { OnClick(Control<PressableLabel>("Image1"), this, &TCountryForm::Image1Click); }
 

@@ -29,9 +29,9 @@ template <class Handler> void RunHandler(Handler&& handler) noexcept
 }
 
 // Connects a click handler so that no failure escapes into the event loop.
-template <class Receiver> void OnClick(QAbstractButton* button, Receiver* receiver, void (Receiver::*handler)())
+template <class Receiver> void OnClick(QAbstractButton& button, Receiver* receiver, void (Receiver::*handler)())
 {
-    QObject::connect(button, &QAbstractButton::clicked, receiver,
+    QObject::connect(&button, &QAbstractButton::clicked, receiver,
                      [receiver, handler] { RunHandler([&] { (receiver->*handler)(); }); });
 }
 

@@ -11,9 +11,11 @@
 namespace havlo {
 
 TFormBishopHousehold::TFormBishopHousehold(GameState& state, WindowSet& windows)
-    : THouseholdForm(FarmKind::Bishop, windows), state_(state)
+    : THouseholdForm(FarmKind::Bishop, {.caption = "Bishop Household", .place = {215, 351}}, windows), state_(state)
 {
 }
+
+void TFormBishopHousehold::WriteDate(const QString& date) { WriteLabel(Control<QLabel>("LabelDate"), date); }
 
 void TFormBishopHousehold::ButtonStockDetailsClick()
 {
@@ -24,8 +26,7 @@ void TFormBishopHousehold::ButtonStockDetailsClick()
 
 void TFormBishopHousehold::ButtonDecisionNextYearGoClick()
 {
-    const std::string date = AdvanceYear(state_.Bishop, state_.Scenario, state_.Fodder);
-    WriteLabel(*Control<QLabel>("LabelDate"), QString::fromStdString(date));
+    WriteDate(QString::fromStdString(AdvanceYear(state_.Bishop, state_.Scenario, state_.Fodder)));
 }
 
 } // namespace havlo

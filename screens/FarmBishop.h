@@ -2,6 +2,8 @@
 
 #include "Household.h"
 
+class QString;
+
 namespace havlo {
 
 struct GameState;
@@ -11,6 +13,10 @@ class TFormBishopHousehold : public THouseholdForm {
     Q_OBJECT
 public:
     TFormBishopHousehold(GameState& state, WindowSet& windows);
+
+    // The date label at the lower right, which the chooser and the year's
+    // advance write.
+    void WriteDate(const QString& date);
 
     void ButtonStockDetailsClick() override;
     void ButtonDecisionNextYearGoClick() override;

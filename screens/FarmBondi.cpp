@@ -4,6 +4,9 @@
 
 namespace havlo {
 
-TFormBondiHousehold::TFormBondiHousehold(GameState&, WindowSet& windows) : THouseholdForm(FarmKind::Bondi, windows) {}
+TFormBondiHousehold::TFormBondiHousehold(GameState&, WindowSet& windows)
+    : THouseholdForm(FarmKind::Bondi, {.caption = "Bondi Household", .place = {299, 301}}, windows)
+{
+}
 
 } // namespace havlo

@@ -4,6 +4,9 @@
 
 namespace havlo {
 
-TFormChiefHousehold::TFormChiefHousehold(GameState&, WindowSet& windows) : THouseholdForm(FarmKind::Chief, windows) {}
+TFormChiefHousehold::TFormChiefHousehold(GameState&, WindowSet& windows)
+    : THouseholdForm(FarmKind::Chief, {.caption = "Chief Household", .place = {227, 191}}, windows)
+{
+}
 
 } // namespace havlo

@@ -4,6 +4,9 @@
 
 namespace havlo {
 
-TFormPoorHousehold::TFormPoorHousehold(GameState&, WindowSet& windows) : THouseholdForm(FarmKind::Poor, windows) {}
+TFormPoorHousehold::TFormPoorHousehold(GameState&, WindowSet& windows)
+    : THouseholdForm(FarmKind::Poor, {.caption = "Poor Household", .place = {188, 63}}, windows)
+{
+}
 
 } // namespace havlo

@@ -1,7 +1,6 @@
 #include "FarmType.h"
 
 #include <QButtonGroup>
-#include <QLabel>
 #include <QRadioButton>
 
 #include "FarmBishop.h"
@@ -15,40 +14,61 @@ namespace {
 
 using enum ControlKind;
 
+const FormSpec ChooserFrame{
+    .name = "FormFarmType",
+    .caption = "Farm Type?",
+    .place = {566, 98},
+    .size = {256, 177},
+    .clientSize = true,
+    .border = Border::Dialog,
+};
+
 ControlList ChooserControls()
 {
     return {
-        {"GroupBoxFarmType", GroupBox, "", 0, 0, 256, 177, ""},
-        {"LabelChoose", FixedLabel, "GroupBoxFarmType", 32, 16, 193, 16, "Choose Your Farm Type:", -1, 0, Look::Bold},
-        {"RadioButtonBishop", RadioButton, "GroupBoxFarmType", 48, 48, 113, 17, "Bishop", 0},
-        {"RadioButtonChief", RadioButton, "GroupBoxFarmType", 48, 80, 113, 17, "Chief", 1},
-        {"RadioButtonBondi", RadioButton, "GroupBoxFarmType", 48, 112, 113, 17, "Bondi", 2},
-        {"RadioButtonPoor", RadioButton, "GroupBoxFarmType", 48, 144, 113, 17, "Poor", 3},
+        {.name = "GroupBoxFarmType", .kind = GroupBox, .place = {0, 0}, .size = {256, 177}},
+        {.name = "LabelChoose", .kind = FixedLabel, .parent = "GroupBoxFarmType", .place = {32, 16}, .size = {193, 16},
+         .text = "Choose Your Farm Type:", .look = Look::Bold},
+        {.name = "RadioButtonBishop", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 48},
+         .size = {113, 17}, .text = "Bishop", .tabOrder = 0},
+        {.name = "RadioButtonChief", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 80},
+         .size = {113, 17}, .text = "Chief", .tabOrder = 1},
+        {.name = "RadioButtonBondi", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 112},
+         .size = {113, 17}, .text = "Bondi", .tabOrder = 2},
+        {.name = "RadioButtonPoor", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 144},
+         .size = {113, 17}, .text = "Poor", .tabOrder = 3},
     };
 }
 
 } // namespace
 
 TFormFarmType::TFormFarmType(GameState&, WindowSet& windows)
-    : TForm(WindowSpec("FormFarmType"), ChooserControls()), windows_(windows), group_(new QButtonGroup(this))
+    : TForm(ChooserFrame, ChooserControls()), windows_(windows), group_(new QButtonGroup(this))
 {
 }
 
 void TFormFarmType::Wire()
 {
-    static constexpr void (TFormFarmType::*Handlers[])() = {
-        &TFormFarmType::RadioButtonBishopClick, &TFormFarmType::RadioButtonChiefClick,
-        &TFormFarmType::RadioButtonBondiClick, &TFormFarmType::RadioButtonPoorClick};
     for (FarmKind kind : FarmKinds)
-        group_->addButton(Control<QRadioButton>(NamesOf(kind).radioButton), static_cast<int>(kind));
+        group_->addButton(&Control<QRadioButton>(NamesOf(kind).radioButton), static_cast<int>(kind));
     // A handler runs only when its button turns selected, by mouse or arrow
     // keys; pressing the selected button again runs nothing.
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            RunHandler([&] { (this->*Handlers[id])(); });
+            RunHandler([this, id] { RadioButtonClick(static_cast<FarmKind>(id)); });
     });
     // No radio button has the focus when the chooser first opens.
     setFocus();
+}
+
+void TFormFarmType::RadioButtonClick(FarmKind kind)
+{
+    switch (kind) {
+    case FarmKind::Bishop: return RadioButtonBishopClick();
+    case FarmKind::Chief: return RadioButtonChiefClick();
+    case FarmKind::Bondi: return RadioButtonBondiClick();
+    case FarmKind::Poor: return RadioButtonPoorClick();
+    }
 }
 
 void TFormFarmType::ShowOnly(FarmKind kind)
@@ -61,7 +81,7 @@ void TFormFarmType::ShowOnly(FarmKind kind)
 
 void TFormFarmType::RadioButtonBishopClick()
 {
-    WriteLabel(*windows_.FormBishopHousehold->Control<QLabel>("LabelDate"), QStringLiteral("The year is 1050"));
+    windows_.FormBishopHousehold->WriteDate(QStringLiteral("The year is 1050"));
     ShowOnly(FarmKind::Bishop);
 }
 

@@ -25,6 +25,7 @@ protected:
     void Wire() override;
 
 private:
+    void RadioButtonClick(FarmKind kind);
     void ShowOnly(FarmKind kind);
 
     WindowSet& windows_;

@@ -28,7 +28,7 @@ Qt::WindowFlags FlagsFor(Border border)
 
 } // namespace
 
-TForm::TForm(const FormSpec& spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
+TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
 {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowFlags(FlagsFor(spec.border));
@@ -36,14 +36,14 @@ TForm::TForm(const FormSpec& spec, ControlList controls) : spec_(spec), controls
     setAccessibleName(QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
 
-    const QSize size = spec.clientSize ? QSize(spec.width, spec.height)
-                                       : QSize(spec.width, spec.height).shrunkBy(NominalFrame);
+    const QSize design(spec.size.width, spec.size.height);
+    const QSize size = spec.clientSize ? design : design.shrunkBy(NominalFrame);
     if (spec.border == Border::Sizeable)
         resize(size);
     else
         setFixedSize(size);
     if (!spec.centred)
-        move(spec.left, spec.top);
+        move(spec.place.left, spec.place.top);
 }
 
 void TForm::EnsureBuilt()
@@ -107,7 +107,7 @@ void TForm::FitFrame()
         return;
     frameFitted_ = true;
     if (frame != NominalFrame)
-        resize(QSize(spec_.width, spec_.height).shrunkBy(frame));
+        resize(QSize(spec_.size.width, spec_.size.height).shrunkBy(frame));
 }
 
 } // namespace havlo

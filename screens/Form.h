@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 #include <QWidget>
+
+#include <stdexcept>
+#include <string>
 
 #include "Layout.h"
 
@@ -16,12 +20,13 @@ enum class Border {
 // A window of the game as the design gives it: place of its outer frame and
 // either its outer size or the size of its client area.
 struct FormSpec {
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-    bool clientSize;
-    Border border;
-    bool centred = false;                 // centred on the screen when first shown
+    const char* name = "";
+    const char* caption = "";
+    Place place{};                        // of the outer frame on the screen
+    Extent size{};
+    bool clientSize = false;              // `size` is the client area's, not the frame's
+    Border border = Border::Sizeable;
+    bool centred = false;                 // centred on the screen when first shown, not placed
     const char* accessibleName = nullptr; // the caption, where this is null
 };
 
@@ -34,7 +39,7 @@ inline constexpr QMargins NominalFrame{4, 25, 4, 4};
 class TForm : public QWidget {
     Q_OBJECT
 public:
-    TForm(const FormSpec& spec, ControlList controls);
+    TForm(FormSpec spec, ControlList controls);
 
     // Makes the window visible, raises and activates it (a minimised window
     // stays minimised).
@@ -49,10 +54,20 @@ public:
     // for the whole run, and the title should not wait for them.
     void EnsureBuilt();
 
-    template <class T> T* Control(const char* name)
+    // The control of this window named `name`, made first if need be. A name
+    // that the layout does not have, or a control of another class, is a
+    // fault in the program: it throws std::logic_error naming both.
+    template <class T> T& Control(const char* name)
     {
         EnsureBuilt();
-        return findChild<T*>(QString::fromLatin1(name));
+        QObject* found = findChild<QObject*>(QString::fromLatin1(name));
+        if (!found)
+            throw std::logic_error(objectName().toStdString() + " has no control " + name);
+        T* control = qobject_cast<T*>(found);
+        if (!control)
+            throw std::logic_error(objectName().toStdString() + "." + name + " is a " +
+                                   found->metaObject()->className() + ", not a " + T::staticMetaObject.className());
+        return *control;
     }
 
     void setVisible(bool visible) override;
@@ -65,7 +80,7 @@ protected:
 private:
     void FitFrame();
 
-    const FormSpec& spec_;
+    const FormSpec spec_;
     ControlList controls_;
     bool built_ = false;
     bool placed_ = false;

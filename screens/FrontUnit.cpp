@@ -13,20 +13,32 @@ namespace havlo {
 
 namespace {
 
+using enum ControlKind;
+
+const FormSpec TitleFrame{
+    .name = "MainForm",
+    .caption = "HAVLO",
+    .size = {669, 636},
+    .clientSize = true,
+    .border = Border::Fixed,
+    .centred = true,
+};
+
 ControlList TitleControls()
 {
     return {
-        {"TitleLabel", ControlKind::CentredLabel, "", 168, 64, 348, 41, "HAVLO  The Beginning", -1, 0, Look::Title},
-        {"EnterGameLabel", ControlKind::PressLabel, "", 296, 568, 88, 41, "Enter", -1, 0, Look::Title},
-        {"Image1", ControlKind::Picture, "", 136, 128, 385, 425, "", -1, 0, Look::Window,
-         "A longship under sail on the open sea", ":/havlo/pictures/title.png"},
+        {.name = "TitleLabel", .kind = CentredLabel, .place = {168, 64}, .size = {348, 41},
+         .text = "HAVLO  The Beginning", .look = Look::Title},
+        {.name = "EnterGameLabel", .kind = PressLabel, .place = {296, 568}, .size = {88, 41}, .text = "Enter",
+         .look = Look::Title},
+        {.name = "Image1", .kind = Picture, .place = {136, 128}, .size = {385, 425},
+         .accessibleName = "A longship under sail on the open sea", .picture = ":/havlo/pictures/title.png"},
     };
 }
 
 } // namespace
 
-TMainForm::TMainForm(GameState&, WindowSet& windows)
-    : TForm(WindowSpec("MainForm"), TitleControls()), windows_(windows)
+TMainForm::TMainForm(GameState&, WindowSet& windows) : TForm(TitleFrame, TitleControls()), windows_(windows)
 {
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

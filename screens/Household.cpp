@@ -12,43 +12,72 @@ namespace {
 
 using enum ControlKind;
 
+FormSpec HouseholdSpec(FarmKind kind, const HouseholdFrame& frame)
+{
+    return {.name = NamesOf(kind).household, .caption = frame.caption, .place = frame.place, .size = {705, 563}};
+}
+
 ControlList HouseholdControls(FarmKind kind)
 {
     ControlList controls{
-        {"ImageHouse", Picture, "", 56, 32, 257, 217},
-        {"LabelHouseImage", Label, "", 88, 48, 81, 16, "House Image"},
-        {"LabelDate", Label, "", 128, 8, 0, 0, "The Year is 1050"},
-        {"GroupBoxHousehold", GroupBox, "", 56, 264, 257, 89, "Your Household", 0},
-        {"LabelHouseholdNumber", Label, "GroupBoxHousehold", 8, 24, 0, 0, "Numbers in household"},
-        {"LabelHouseholdBoxReqResources", Label, "GroupBoxHousehold", 8, 56, 85, 16, "Food Needed"},
-        {"ButtonDistrictGo", Button, "", 88, 448, 169, 25, "View Your Community", 1},
-        {"ButtonStockGo", Button, "", 88, 408, 169, 25, "View Your Land", 2},
-        {"ButtonHouseholdInfo", Button, "", 120, 208, 129, 25, "More Information...", 3},
-        {"ButtonStockDetails", Button, "", 88, 368, 169, 25, "View Stock Details", 4},
-        {"GroupBoxDecision", GroupBox, "", 336, 24, 345, 449, "Your Decisions", 5},
-        {"LabelDecisionQuestion", Label, "GroupBoxDecision", 8, 24, 238, 16, "How many of your stock to cull this year?"},
-        {"EditCowCull", Edit, "GroupBoxDecision", 8, 48, 121, 24, "", 0, 0, Look::Window, "Cows to cull"},
-        {"LabelDecisionCowCull", Label, "GroupBoxDecision", 136, 56, 33, 16, "Cows"},
-        {"EditCaprineCull", Edit, "GroupBoxDecision", 8, 80, 121, 24, "", 1, 0, Look::Window, "Sheep and goats to cull"},
-        {"LabelDecisionCaprineCull", Label, "GroupBoxDecision", 136, 88, 105, 16, "Sheep and Goats"},
-        {"ButtonDecision", Button, "GroupBoxDecision", 64, 120, 75, 25, "Cull", 2},
-        {"BitBtnDecisionCullHelp", Button, "GroupBoxDecision", 160, 120, 41, 25, "?", 7, 0, Look::HelpButton,
-         "Help on culling"},
-        {"LabelDecisionResult", Label, "GroupBoxDecision", 8, 168, 244, 16, "You will need wild resources. How many?"},
-        {"EditDecisionBoxSeals", Edit, "GroupBoxDecision", 16, 192, 121, 24, "", 4, 0, Look::Window, "Seals to catch"},
-        {"LabelDecisionSeals", Label, "GroupBoxDecision", 144, 200, 35, 16, "Seals"},
-        {"EditDecisionCaribou", Edit, "GroupBoxDecision", 16, 224, 121, 24, "", 5, 0, Look::Window, "Caribou to catch"},
-        {"LabelDecisionCaribou", Label, "GroupBoxDecision", 144, 232, 47, 16, "Caribou"},
-        {"ButtonDecisionCatch", Button, "GroupBoxDecision", 64, 264, 75, 25, "Catch", 6},
-        {"BitBtnDecisionHelpCatch", Button, "GroupBoxDecision", 168, 264, 41, 25, "?", 8, 0, Look::HelpButton,
-         "Help on hunting"},
-        {"LabelDecisionIncome", Label, "GroupBoxDecision", 8, 304, 195, 16, "Your income from your tenants is:"},
-        {"LabelDecisionTax", Label, "GroupBoxDecision", 8, 336, 222, 16, "Your outgoings from taxes (tithes) are:"},
-        {"LabelDecisionAnalysis", Label, "GroupBoxDecision", 8, 368, 222, 16, "Your balance at the end of the year is:"},
-        {"ButtonDecisionNextYearGo", Button, "GroupBoxDecision", 64, 400, 153, 25, "Survive to next year ...?", 3},
+        {.name = "ImageHouse", .kind = Picture, .place = {56, 32}, .size = {257, 217}},
+        {.name = "LabelHouseImage", .kind = Label, .place = {88, 48}, .size = {81, 16}, .text = "House Image"},
+        {.name = "LabelDate", .kind = Label, .place = {128, 8}, .text = "The Year is 1050"},
+        {.name = "GroupBoxHousehold", .kind = GroupBox, .place = {56, 264}, .size = {257, 89},
+         .text = "Your Household", .tabOrder = 0},
+        {.name = "LabelHouseholdNumber", .kind = Label, .parent = "GroupBoxHousehold", .place = {8, 24},
+         .text = "Numbers in household"},
+        {.name = "LabelHouseholdBoxReqResources", .kind = Label, .parent = "GroupBoxHousehold", .place = {8, 56},
+         .size = {85, 16}, .text = "Food Needed"},
+        {.name = "ButtonDistrictGo", .kind = Button, .place = {88, 448}, .size = {169, 25},
+         .text = "View Your Community", .tabOrder = 1},
+        {.name = "ButtonStockGo", .kind = Button, .place = {88, 408}, .size = {169, 25}, .text = "View Your Land",
+         .tabOrder = 2},
+        {.name = "ButtonHouseholdInfo", .kind = Button, .place = {120, 208}, .size = {129, 25},
+         .text = "More Information...", .tabOrder = 3},
+        {.name = "ButtonStockDetails", .kind = Button, .place = {88, 368}, .size = {169, 25},
+         .text = "View Stock Details", .tabOrder = 4},
+        {.name = "GroupBoxDecision", .kind = GroupBox, .place = {336, 24}, .size = {345, 449},
+         .text = "Your Decisions", .tabOrder = 5},
+        {.name = "LabelDecisionQuestion", .kind = Label, .parent = "GroupBoxDecision", .place = {8, 24},
+         .size = {238, 16}, .text = "How many of your stock to cull this year?"},
+        {.name = "EditCowCull", .kind = Edit, .parent = "GroupBoxDecision", .place = {8, 48}, .size = {121, 24},
+         .tabOrder = 0, .accessibleName = "Cows to cull"},
+        {.name = "LabelDecisionCowCull", .kind = Label, .parent = "GroupBoxDecision", .place = {136, 56},
+         .size = {33, 16}, .text = "Cows"},
+        {.name = "EditCaprineCull", .kind = Edit, .parent = "GroupBoxDecision", .place = {8, 80}, .size = {121, 24},
+         .tabOrder = 1, .accessibleName = "Sheep and goats to cull"},
+        {.name = "LabelDecisionCaprineCull", .kind = Label, .parent = "GroupBoxDecision", .place = {136, 88},
+         .size = {105, 16}, .text = "Sheep and Goats"},
+        {.name = "ButtonDecision", .kind = Button, .parent = "GroupBoxDecision", .place = {64, 120}, .size = {75, 25},
+         .text = "Cull", .tabOrder = 2},
+        {.name = "BitBtnDecisionCullHelp", .kind = Button, .parent = "GroupBoxDecision", .place = {160, 120},
+         .size = {41, 25}, .text = "?", .tabOrder = 7, .look = Look::Bold, .accessibleName = "Help on culling"},
+        {.name = "LabelDecisionResult", .kind = Label, .parent = "GroupBoxDecision", .place = {8, 168},
+         .size = {244, 16}, .text = "You will need wild resources. How many?"},
+        {.name = "EditDecisionBoxSeals", .kind = Edit, .parent = "GroupBoxDecision", .place = {16, 192},
+         .size = {121, 24}, .tabOrder = 4, .accessibleName = "Seals to catch"},
+        {.name = "LabelDecisionSeals", .kind = Label, .parent = "GroupBoxDecision", .place = {144, 200},
+         .size = {35, 16}, .text = "Seals"},
+        {.name = "EditDecisionCaribou", .kind = Edit, .parent = "GroupBoxDecision", .place = {16, 224},
+         .size = {121, 24}, .tabOrder = 5, .accessibleName = "Caribou to catch"},
+        {.name = "LabelDecisionCaribou", .kind = Label, .parent = "GroupBoxDecision", .place = {144, 232},
+         .size = {47, 16}, .text = "Caribou"},
+        {.name = "ButtonDecisionCatch", .kind = Button, .parent = "GroupBoxDecision", .place = {64, 264},
+         .size = {75, 25}, .text = "Catch", .tabOrder = 6},
+        {.name = "BitBtnDecisionHelpCatch", .kind = Button, .parent = "GroupBoxDecision", .place = {168, 264},
+         .size = {41, 25}, .text = "?", .tabOrder = 8, .look = Look::Bold, .accessibleName = "Help on hunting"},
+        {.name = "LabelDecisionIncome", .kind = Label, .parent = "GroupBoxDecision", .place = {8, 304},
+         .size = {195, 16}, .text = "Your income from your tenants is:"},
+        {.name = "LabelDecisionTax", .kind = Label, .parent = "GroupBoxDecision", .place = {8, 336}, .size = {222, 16},
+         .text = "Your outgoings from taxes (tithes) are:"},
+        {.name = "LabelDecisionAnalysis", .kind = Label, .parent = "GroupBoxDecision", .place = {8, 368},
+         .size = {222, 16}, .text = "Your balance at the end of the year is:"},
+        {.name = "ButtonDecisionNextYearGo", .kind = Button, .parent = "GroupBoxDecision", .place = {64, 400},
+         .size = {153, 25}, .text = "Survive to next year ...?", .tabOrder = 3},
     };
     if (kind == FarmKind::Bishop) {
-        Row(controls, "LabelDate") = {"LabelDate", Label, "", 444, 488, 0, 0, "", -1, 0, Look::Large17};
+        Row(controls, "LabelDate") = {.name = "LabelDate", .kind = Label, .place = {444, 488}, .look = Look::Large17};
         Row(controls, "LabelHouseholdNumber").text = "";
     }
     return controls;
@@ -56,15 +85,14 @@ ControlList HouseholdControls(FarmKind kind)
 
 } // namespace
 
-THouseholdForm::THouseholdForm(FarmKind kind, WindowSet& windows)
-    : TForm(WindowSpec(NamesOf(kind).household), HouseholdControls(kind)), kind_(kind),
-      windows_(windows)
+THouseholdForm::THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows)
+    : TForm(HouseholdSpec(kind, frame), HouseholdControls(kind)), kind_(kind), windows_(windows)
 {
 }
 
 void THouseholdForm::Wire()
 {
-    Control<QPushButton>("ButtonDistrictGo")->setFocus();
+    Control<QPushButton>("ButtonDistrictGo").setFocus();
     OnClick(Control<QPushButton>("ButtonStockDetails"), this, &THouseholdForm::ButtonStockDetailsClick);
     OnClick(Control<QPushButton>("ButtonStockGo"), this, &THouseholdForm::ButtonStockGoClick);
     OnClick(Control<QPushButton>("ButtonDistrictGo"), this, &THouseholdForm::ButtonDistrictGoClick);

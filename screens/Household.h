@@ -7,12 +7,19 @@ namespace havlo {
 class WindowSet;
 enum class FarmKind;
 
+// What tells one rank's household window from the others: all four share
+// their size, border and controls.
+struct HouseholdFrame {
+    const char* caption;
+    Place place;
+};
+
 // The household window that the four ranks share: its household box, the
 // buttons to the stock, land and community windows, and the yearly decisions.
 class THouseholdForm : public TForm {
     Q_OBJECT
 public:
-    THouseholdForm(FarmKind kind, WindowSet& windows);
+    THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows);
 
     virtual void ButtonStockDetailsClick();
     void ButtonStockGoClick();

@@ -17,67 +17,117 @@ namespace {
 
 using enum ControlKind;
 
+const FormSpec InputFrame{
+    .name = "FormInput",
+    .caption = "Input Form",
+    .place = {375, 82},
+    .size = {556, 643},
+};
+
 ControlList InputControls()
 {
     return {
-        {"LabelInputTitle", Label, "", 0, 8, 328, 20, "Key variables to explore QUERNSET II", -1, 0, Look::BoldItalic17},
-        {"ButtonDefaultValues", Button, "", 352, 8, 169, 25, "Apply Default Values", 14},
-        {"LabelInputFodder", Label, "", 16, 40, 134, 16, "Fodder Requirements:"},
-        {"LabelInputFodderCattle", Label, "", 88, 72, 34, 16, "Cattle"},
-        {"EditInputCattleFodder", Edit, "", 136, 64, 41, 24, "", 0, 0, Look::Window,
-         "Cattle fodder, kg/year for a mature lactating adult"},
-        {"LabelInputCattle", Label, "", 192, 72, 195, 16, "kg/year for mature lactating adult"},
-        {"LabelInputCaprineFodder", Label, "", 24, 104, 105, 16, "Sheep and Goats"},
-        {"EditInputCaprineFodder", Edit, "", 136, 96, 41, 24, "", 1, 0, Look::Window,
-         "Sheep and goat fodder, kg/year per mature lactating adult"},
-        {"LabelInputCaprine", Label, "", 192, 104, 200, 16, "kg/year per mature lactating adult"},
-        {"LabelInputStockFertility", Label, "", 32, 144, 134, 16, "Stock Fertility Rate (%)"},
-        {"EditInputStockFertilityRate", Edit, "", 176, 136, 41, 24, "", 13, 0, Look::Window, "Stock fertility rate, %"},
-        {"LabelInputPasture", Label, "", 16, 184, 180, 16, "Condition of available pasture:"},
-        {"EditInputPastureArea", Edit, "", 96, 208, 33, 24, "", 2, 3, Look::Window,
-         "Pasture area, % of maximum possible pasture area"},
-        {"LabelInputPastureArea", Label, "", 144, 216, 220, 16, "% of maximum possible pasture area"},
-        {"EditInputPastureYield", Edit, "", 96, 240, 33, 24, "", 3, 3, Look::Window,
-         "Pasture yield, % of maximum normal yield"},
-        {"LabelInputPastureYield", Label, "", 144, 248, 162, 16, "% of maximum normal yield"},
-        {"LabelInputHouseholdSize", Label, "", 24, 280, 95, 16, "Household Size"},
-        {"LabelInputHousehold", Label, "", 24, 304, 214, 16, "Modelled human floor area of about "},
-        {"EditInputHouseholdFloor", Edit, "", 248, 296, 33, 24, "", 4, 3, Look::Window,
-         "Household floor area, square metres per person of the hall"},
-        {"LabelInputHousehold2", Label, "", 288, 304, 141, 16, " sq. m/person/hall area"},
-        {"LabelInputCommunity", Label, "", 32, 344, 155, 16, "Community characteristics"},
-        {"LabelInputChiefsFarms", Label, "", 40, 376, 171, 16, "Number of Chief Households"},
-        {"EditInputChiefNo", Edit, "", 224, 368, 25, 24, "", 5, 2, Look::Window, "Number of chief households"},
-        {"LabelInputRentCollection", Label, "", 264, 376, 85, 16, "which collects "},
-        {"EditInputChiefFarmRents", Edit, "", 352, 368, 33, 24, "", 8, 3, Look::Window,
-         "Chief households' share, % of farm rents"},
-        {"LabelInputChiefFarmRents", Label, "", 392, 376, 87, 16, "% of farm rents"},
-        {"LabelInputBondiFarms", Label, "", 40, 408, 176, 16, "Number of Bondi Households"},
-        {"EditInputBondiNo", Edit, "", 224, 400, 25, 24, "", 6, 2, Look::Window, "Number of bondi households"},
-        {"LabelInputrentCollection2", Label, "", 264, 408, 75, 16, "which collect"},
-        {"EditInputBondiFarmRents", Edit, "", 352, 400, 33, 24, "", 9, 3, Look::Window,
-         "Bondi households' share, % of farm rents"},
-        {"LabelInputBondiFarmRent", Label, "", 392, 408, 87, 16, "% of farm rents"},
-        {"LabelInputPoorNo", Label, "", 40, 440, 183, 16, "Number of Tenant Households"},
-        {"EditInputPoorNo", Edit, "", 224, 432, 25, 24, "", 7, 2, Look::Window, "Number of tenant households"},
-        {"LabelInputCommunityTitheLevel", Label, "", 56, 488, 135, 16, "Community Tithe Level"},
-        {"EditInputCommunityTithes", Edit, "", 200, 480, 33, 24, "", 10, 3, Look::Window,
-         "Community tithe level, % of domestic production"},
-        {"LabelCommunityTithe", Label, "", 240, 488, 150, 16, "% of domestic production"},
-        {"LabelInputCommunityRentLevel", Label, "", 56, 528, 133, 16, "Community Rent Level"},
-        {"EditInputCommunityRents", Edit, "", 200, 520, 33, 24, "", 11, 3, Look::Window,
-         "Community rent level, % of domestic production"},
-        {"LabelInputCommunityRents", Label, "", 240, 528, 150, 16, "% of domestic production"},
-        {"ButtonInputStart", Button, "", 184, 568, 75, 25, "Start", 12},
+        {.name = "LabelInputTitle", .kind = Label, .place = {0, 8}, .size = {328, 20},
+         .text = "Key variables to explore QUERNSET II", .look = Look::BoldItalic17},
+        {.name = "ButtonDefaultValues", .kind = Button, .place = {352, 8}, .size = {169, 25},
+         .text = "Apply Default Values", .tabOrder = 14},
+        {.name = "LabelInputFodder", .kind = Label, .place = {16, 40}, .size = {134, 16},
+         .text = "Fodder Requirements:"},
+        {.name = "LabelInputFodderCattle", .kind = Label, .place = {88, 72}, .size = {34, 16}, .text = "Cattle"},
+        {.name = "EditInputCattleFodder", .kind = Edit, .place = {136, 64}, .size = {41, 24}, .tabOrder = 0,
+         .accessibleName = "Cattle fodder, kg/year for a mature lactating adult"},
+        {.name = "LabelInputCattle", .kind = Label, .place = {192, 72}, .size = {195, 16},
+         .text = "kg/year for mature lactating adult"},
+        {.name = "LabelInputCaprineFodder", .kind = Label, .place = {24, 104}, .size = {105, 16},
+         .text = "Sheep and Goats"},
+        {.name = "EditInputCaprineFodder", .kind = Edit, .place = {136, 96}, .size = {41, 24}, .tabOrder = 1,
+         .accessibleName = "Sheep and goat fodder, kg/year per mature lactating adult"},
+        {.name = "LabelInputCaprine", .kind = Label, .place = {192, 104}, .size = {200, 16},
+         .text = "kg/year per mature lactating adult"},
+        {.name = "LabelInputStockFertility", .kind = Label, .place = {32, 144}, .size = {134, 16},
+         .text = "Stock Fertility Rate (%)"},
+        {.name = "EditInputStockFertilityRate", .kind = Edit, .place = {176, 136}, .size = {41, 24}, .tabOrder = 13,
+         .accessibleName = "Stock fertility rate, %"},
+        {.name = "LabelInputPasture", .kind = Label, .place = {16, 184}, .size = {180, 16},
+         .text = "Condition of available pasture:"},
+        {.name = "EditInputPastureArea", .kind = Edit, .place = {96, 208}, .size = {33, 24}, .tabOrder = 2,
+         .maxLength = 3, .accessibleName = "Pasture area, % of maximum possible pasture area"},
+        {.name = "LabelInputPastureArea", .kind = Label, .place = {144, 216}, .size = {220, 16},
+         .text = "% of maximum possible pasture area"},
+        {.name = "EditInputPastureYield", .kind = Edit, .place = {96, 240}, .size = {33, 24}, .tabOrder = 3,
+         .maxLength = 3, .accessibleName = "Pasture yield, % of maximum normal yield"},
+        {.name = "LabelInputPastureYield", .kind = Label, .place = {144, 248}, .size = {162, 16},
+         .text = "% of maximum normal yield"},
+        {.name = "LabelInputHouseholdSize", .kind = Label, .place = {24, 280}, .size = {95, 16},
+         .text = "Household Size"},
+        {.name = "LabelInputHousehold", .kind = Label, .place = {24, 304}, .size = {214, 16},
+         .text = "Modelled human floor area of about "},
+        {.name = "EditInputHouseholdFloor", .kind = Edit, .place = {248, 296}, .size = {33, 24}, .tabOrder = 4,
+         .maxLength = 3, .accessibleName = "Household floor area, square metres per person of the hall"},
+        {.name = "LabelInputHousehold2", .kind = Label, .place = {288, 304}, .size = {141, 16},
+         .text = " sq. m/person/hall area"},
+        {.name = "LabelInputCommunity", .kind = Label, .place = {32, 344}, .size = {155, 16},
+         .text = "Community characteristics"},
+        {.name = "LabelInputChiefsFarms", .kind = Label, .place = {40, 376}, .size = {171, 16},
+         .text = "Number of Chief Households"},
+        {.name = "EditInputChiefNo", .kind = Edit, .place = {224, 368}, .size = {25, 24}, .tabOrder = 5,
+         .maxLength = 2, .accessibleName = "Number of chief households"},
+        {.name = "LabelInputRentCollection", .kind = Label, .place = {264, 376}, .size = {85, 16},
+         .text = "which collects "},
+        {.name = "EditInputChiefFarmRents", .kind = Edit, .place = {352, 368}, .size = {33, 24}, .tabOrder = 8,
+         .maxLength = 3, .accessibleName = "Chief households' share, % of farm rents"},
+        {.name = "LabelInputChiefFarmRents", .kind = Label, .place = {392, 376}, .size = {87, 16},
+         .text = "% of farm rents"},
+        {.name = "LabelInputBondiFarms", .kind = Label, .place = {40, 408}, .size = {176, 16},
+         .text = "Number of Bondi Households"},
+        {.name = "EditInputBondiNo", .kind = Edit, .place = {224, 400}, .size = {25, 24}, .tabOrder = 6,
+         .maxLength = 2, .accessibleName = "Number of bondi households"},
+        {.name = "LabelInputrentCollection2", .kind = Label, .place = {264, 408}, .size = {75, 16},
+         .text = "which collect"},
+        {.name = "EditInputBondiFarmRents", .kind = Edit, .place = {352, 400}, .size = {33, 24}, .tabOrder = 9,
+         .maxLength = 3, .accessibleName = "Bondi households' share, % of farm rents"},
+        {.name = "LabelInputBondiFarmRent", .kind = Label, .place = {392, 408}, .size = {87, 16},
+         .text = "% of farm rents"},
+        {.name = "LabelInputPoorNo", .kind = Label, .place = {40, 440}, .size = {183, 16},
+         .text = "Number of Tenant Households"},
+        {.name = "EditInputPoorNo", .kind = Edit, .place = {224, 432}, .size = {25, 24}, .tabOrder = 7, .maxLength = 2,
+         .accessibleName = "Number of tenant households"},
+        {.name = "LabelInputCommunityTitheLevel", .kind = Label, .place = {56, 488}, .size = {135, 16},
+         .text = "Community Tithe Level"},
+        {.name = "EditInputCommunityTithes", .kind = Edit, .place = {200, 480}, .size = {33, 24}, .tabOrder = 10,
+         .maxLength = 3, .accessibleName = "Community tithe level, % of domestic production"},
+        {.name = "LabelCommunityTithe", .kind = Label, .place = {240, 488}, .size = {150, 16},
+         .text = "% of domestic production"},
+        {.name = "LabelInputCommunityRentLevel", .kind = Label, .place = {56, 528}, .size = {133, 16},
+         .text = "Community Rent Level"},
+        {.name = "EditInputCommunityRents", .kind = Edit, .place = {200, 520}, .size = {33, 24}, .tabOrder = 11,
+         .maxLength = 3, .accessibleName = "Community rent level, % of domestic production"},
+        {.name = "LabelInputCommunityRents", .kind = Label, .place = {240, 528}, .size = {150, 16},
+         .text = "% of domestic production"},
+        {.name = "ButtonInputStart", .kind = Button, .place = {184, 568}, .size = {75, 25}, .text = "Start",
+         .tabOrder = 12},
     };
 }
 
-// The text box of each scenario field, in the field order.
-constexpr const char* ScenarioBoxes[] = {
-    "EditInputCattleFodder", "EditInputCaprineFodder", "EditInputStockFertilityRate", "EditInputPastureArea",
-    "EditInputPastureYield", "EditInputHouseholdFloor", "EditInputChiefNo",           "EditInputChiefFarmRents",
-    "EditInputBondiNo",      "EditInputBondiFarmRents", "EditInputPoorNo",            "EditInputCommunityTithes",
-    "EditInputCommunityRents",
+// The text box of each scenario field.
+struct ScenarioBox {
+    ScenarioField field;
+    const char* box;
+};
+constexpr ScenarioBox ScenarioBoxes[] = {
+    {ScenarioField::CattleFodder, "EditInputCattleFodder"},
+    {ScenarioField::CaprineFodder, "EditInputCaprineFodder"},
+    {ScenarioField::StockFertilityRate, "EditInputStockFertilityRate"},
+    {ScenarioField::PastureArea, "EditInputPastureArea"},
+    {ScenarioField::PastureYield, "EditInputPastureYield"},
+    {ScenarioField::HouseholdFloor, "EditInputHouseholdFloor"},
+    {ScenarioField::ChiefNo, "EditInputChiefNo"},
+    {ScenarioField::ChiefFarmRents, "EditInputChiefFarmRents"},
+    {ScenarioField::BondiNo, "EditInputBondiNo"},
+    {ScenarioField::BondiFarmRents, "EditInputBondiFarmRents"},
+    {ScenarioField::PoorNo, "EditInputPoorNo"},
+    {ScenarioField::CommunityTithes, "EditInputCommunityTithes"},
+    {ScenarioField::CommunityRents, "EditInputCommunityRents"},
 };
 static_assert(std::size(ScenarioBoxes) == ScenarioFieldCount);
 
@@ -95,15 +145,15 @@ void ShowConversionFailure()
 } // namespace
 
 TFormInput::TFormInput(GameState& state, WindowSet& windows)
-    : TForm(WindowSpec("FormInput"), InputControls()), state_(state), windows_(windows)
+    : TForm(InputFrame, InputControls()), state_(state), windows_(windows)
 {
 }
 
 void TFormInput::Wire()
 {
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i] = Control<QLineEdit>(ScenarioBoxes[i]);
-    boxes_[0]->setFocus();
+    for (const ScenarioBox& box : ScenarioBoxes)
+        boxes_[At(box.field)] = &Control<QLineEdit>(box.box);
+    Control<QLineEdit>("EditInputCattleFodder").setFocus();
     OnClick(Control<QPushButton>("ButtonDefaultValues"), this, &TFormInput::ButtonDefaultValuesClick);
     OnClick(Control<QPushButton>("ButtonInputStart"), this, &TFormInput::ButtonInputStartClick);
 }

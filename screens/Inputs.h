@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Form.h"
+#include "Scenario.h"
 
 class QLineEdit;
 
@@ -27,7 +28,7 @@ protected:
 private:
     GameState& state_;
     WindowSet& windows_;
-    std::array<QLineEdit*, 13> boxes_{}; // in the scenario's field order
+    std::array<QLineEdit*, ScenarioFieldCount> boxes_{}; // each at its field's place
 };
 
 } // namespace havlo

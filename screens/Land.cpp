@@ -26,27 +26,41 @@ ControlList LandControls(FarmKind kind)
 {
     const LandHolding& land = LandHoldings[static_cast<int>(kind)];
     ControlList controls{
-        {"ImageLand", Picture, "", 32, 24, 449, 361},
-        {"LabelImage", Label, "", 88, 128, 0, 0, "Picture of land with different pasture"},
-        {"GroupBoxLand", GroupBox, "", 496, 24, 249, 177, "Your Land"},
-        {"LabelLandPasturetypes", Label, "GroupBoxLand", 24, 24, 0, 0, "Your pasture consists of"},
-        {"LabelLandArea", Label, "GroupBoxLand", 24, 40, 0, 0, land.area},
-        {"LabelLandInfieldArea", Label, "GroupBoxLand", 32, 72, 0, 0, land.infield},
-        {"LabelLandInfield", Label, "GroupBoxLand", 64, 72, 0, 0, "Infield (Best Pasture)"},
-        {"LabelLandOutfieldArea", Label, "GroupBoxLand", 32, 96, 0, 0, land.goodOutfield},
-        {"LabelLandOutfield1", Label, "GroupBoxLand", 64, 96, 0, 0, "Good Outfield"},
-        {"LabelLandOutfield2Area", Label, "GroupBoxLand", 32, 120, 0, 0, land.averageOutfield},
-        {"LabelLandOutfield2", Label, "GroupBoxLand", 64, 120, 0, 0, "Average Outfield"},
-        {"LabelLandOutfield3Area", Label, "GroupBoxLand", 32, 144, 0, 0, land.poorOutfield},
-        {"LabelLandOutfield3", Label, "GroupBoxLand", 64, 144, 0, 0, "Poor Outfield"},
+        {.name = "ImageLand", .kind = Picture, .place = {32, 24}, .size = {449, 361}},
+        {.name = "LabelImage", .kind = Label, .place = {88, 128}, .text = "Picture of land with different pasture"},
+        {.name = "GroupBoxLand", .kind = GroupBox, .place = {496, 24}, .size = {249, 177}, .text = "Your Land"},
+        {.name = "LabelLandPasturetypes", .kind = Label, .parent = "GroupBoxLand", .place = {24, 24},
+         .text = "Your pasture consists of"},
+        {.name = "LabelLandArea", .kind = Label, .parent = "GroupBoxLand", .place = {24, 40}, .text = land.area},
+        {.name = "LabelLandInfieldArea", .kind = Label, .parent = "GroupBoxLand", .place = {32, 72},
+         .text = land.infield},
+        {.name = "LabelLandInfield", .kind = Label, .parent = "GroupBoxLand", .place = {64, 72},
+         .text = "Infield (Best Pasture)"},
+        {.name = "LabelLandOutfieldArea", .kind = Label, .parent = "GroupBoxLand", .place = {32, 96},
+         .text = land.goodOutfield},
+        {.name = "LabelLandOutfield1", .kind = Label, .parent = "GroupBoxLand", .place = {64, 96},
+         .text = "Good Outfield"},
+        {.name = "LabelLandOutfield2Area", .kind = Label, .parent = "GroupBoxLand", .place = {32, 120},
+         .text = land.averageOutfield},
+        {.name = "LabelLandOutfield2", .kind = Label, .parent = "GroupBoxLand", .place = {64, 120},
+         .text = "Average Outfield"},
+        {.name = "LabelLandOutfield3Area", .kind = Label, .parent = "GroupBoxLand", .place = {32, 144},
+         .text = land.poorOutfield},
+        {.name = "LabelLandOutfield3", .kind = Label, .parent = "GroupBoxLand", .place = {64, 144},
+         .text = "Poor Outfield"},
     };
     if (kind == FarmKind::Poor)
-        Row(controls, "GroupBoxLand") = {"GroupBoxLand", GroupBox, "", 496, 40, 249, 169, "Your Land"};
+        Row(controls, "GroupBoxLand") = {.name = "GroupBoxLand", .kind = GroupBox, .place = {496, 40},
+         .size = {249, 169}, .text = "Your Land"};
     return controls;
 }
 
 } // namespace
 
-TLandForm::TLandForm(FarmKind kind) : TForm(WindowSpec(NamesOf(kind).land), LandControls(kind)) {}
+TLandForm::TLandForm(FarmKind kind, Place place)
+    : TForm({.name = NamesOf(kind).land, .caption = "Your Land", .place = place,
+     .size = {786, 480}}, LandControls(kind))
+{
+}
 
 } // namespace havlo

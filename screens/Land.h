@@ -10,7 +10,8 @@ enum class FarmKind;
 class TLandForm : public TForm {
     Q_OBJECT
 public:
-    explicit TLandForm(FarmKind kind);
+    // The four windows differ in their place on the screen only.
+    TLandForm(FarmKind kind, Place place);
 };
 
 } // namespace havlo

@@ -4,6 +4,6 @@
 
 namespace havlo {
 
-TFormBishopLand::TFormBishopLand(GameState&, WindowSet&) : TLandForm(FarmKind::Bishop) {}
+TFormBishopLand::TFormBishopLand(GameState&, WindowSet&) : TLandForm(FarmKind::Bishop, {.left = 219, .top = 170}) {}
 
 } // namespace havlo

@@ -4,6 +4,6 @@
 
 namespace havlo {
 
-TFormBondiLand::TFormBondiLand(GameState&, WindowSet&) : TLandForm(FarmKind::Bondi) {}
+TFormBondiLand::TFormBondiLand(GameState&, WindowSet&) : TLandForm(FarmKind::Bondi, {.left = 209, .top = 129}) {}
 
 } // namespace havlo

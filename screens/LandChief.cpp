@@ -4,6 +4,6 @@
 
 namespace havlo {
 
-TFormChiefLand::TFormChiefLand(GameState&, WindowSet&) : TLandForm(FarmKind::Chief) {}
+TFormChiefLand::TFormChiefLand(GameState&, WindowSet&) : TLandForm(FarmKind::Chief, {.left = 265, .top = 89}) {}
 
 } // namespace havlo

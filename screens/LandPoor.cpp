@@ -4,6 +4,6 @@
 
 namespace havlo {
 
-TFormPoorLand::TFormPoorLand(GameState&, WindowSet&) : TLandForm(FarmKind::Poor) {}
+TFormPoorLand::TFormPoorLand(GameState&, WindowSet&) : TLandForm(FarmKind::Poor, {.left = 222, .top = 104}) {}
 
 } // namespace havlo

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "Appearance.h"
@@ -105,22 +106,24 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
 
 // Labels size themselves to their text at their place; a fixed, centred label
 // keeps its box unless its text is wider, and then grows about its centre.
-void Place(QWidget& widget, const ControlSpec& spec)
+void Position(QWidget& widget, const ControlSpec& spec)
 {
+    const auto [left, top] = spec.place;
+    const auto [width, height] = spec.size;
     switch (spec.kind) {
     case ControlKind::Label:
-        widget.move(spec.left, spec.top);
+        widget.move(left, top);
         widget.resize(widget.sizeHint());
         widget.setProperty(AutoSizeProperty, true);
         return;
     case ControlKind::CentredLabel:
     case ControlKind::PressLabel: {
-        const int width = std::max(spec.width, widget.sizeHint().width());
-        widget.setGeometry(spec.left - (width - spec.width) / 2, spec.top, width, spec.height);
+        const int grown = std::max(width, widget.sizeHint().width());
+        widget.setGeometry(left - (grown - width) / 2, top, grown, height);
         return;
     }
     default:
-        widget.setGeometry(spec.left, spec.top, spec.width, spec.height);
+        widget.setGeometry(left, top, width, height);
     }
 }
 
@@ -157,7 +160,11 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
     for (const ControlSpec& spec : controls) {
         QWidget* parent = *spec.parent ? widgets.value(Text(spec.parent)) : &window;
         if (!parent)
-            throw std::logic_error(std::string("layout names its parent after the child: ") + spec.name);
+            throw std::logic_error(std::string("layout of ") + window.objectName().toStdString() + ": control " +
+                                   spec.name + " names no earlier control as its parent: " + spec.parent);
+        if (*spec.name && widgets.contains(Text(spec.name)))
+            throw std::logic_error(std::string("layout of ") + window.objectName().toStdString() +
+                                   ": two controls are named " + spec.name);
         if (spec.kind != ControlKind::Picture && spec.kind != ControlKind::PressPicture)
             EnsureFaces(spec.look);
         QWidget* widget = MakeWidget(spec, parent);
@@ -165,7 +172,7 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
         ApplyLook(*widget, spec.look);
         if (spec.accessibleName)
             widget->setAccessibleName(Text(spec.accessibleName));
-        Place(*widget, spec);
+        Position(*widget, spec);
         if (*spec.name)
             widgets.insert(Text(spec.name), widget);
     }

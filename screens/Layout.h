@@ -10,6 +10,11 @@ class QWidget;
 
 namespace havlo {
 
+// Control and window names are the design's own and are spelled as designed:
+// `LabelInputrentCollection2` and `LabelStockProductionfodderrate` are not
+// typos to mend, since tests, the accessibility tree and the design all find
+// the controls by them.
+
 // What a control of a window layout is; the widget class follows from it.
 enum class ControlKind {
     Label,        // sizes itself to its text
@@ -27,24 +32,31 @@ enum class ControlKind {
 // The text styles of the game's windows.
 enum class Look {
     Window,       // "MS Sans Serif", 13 pixels: every window's own font
-    Bold,
+    Bold,         // also the design's bold "News Gothic MT" of the "?" buttons
     BoldItalic17,
     Large17,
-    HelpButton,   // bold "News Gothic MT", 13 pixels
     Title,        // red "Kelt", 40 pixels, on black
 };
 
-// One control of a layout, as the design gives it: positions and sizes are
-// pixels of the 120-dpi design, relative to the window's client area or to the
-// group box named as parent.
+// Pixels of the 120-dpi design, used as logical pixels.
+struct Place {
+    int left = 0, top = 0;
+};
+struct Extent {
+    int width = 0, height = 0;
+};
+
+// One control of a layout, as the design gives it: its place is relative to
+// the window's client area or to the group box named as parent.
 struct ControlSpec {
-    const char* name;            // objectName; "" for a control that bears no name
-    ControlKind kind;
-    const char* parent;          // "" for the window itself
-    int left, top, width, height; // 0 × 0 for a label that sizes itself
+    const char* name = "";          // objectName; "" for a control that bears no name
+    ControlKind kind = ControlKind::Label;
+    const char* parent = "";        // "" for the window itself
+    Place place{};
+    Extent size{};                  // 0 × 0 for a label that sizes itself
     const char* text = "";
-    int tabOrder = -1;           // among the controls of the same parent
-    int maxLength = 0;           // longest text a player may type; 0 for no limit
+    int tabOrder = -1;              // among the controls of the same parent; -1 for no stop
+    int maxLength = 0;              // longest text a player may type; 0 for no limit
     Look look = Look::Window;
     const char* accessibleName = nullptr; // where the text alone does not say it
     const char* picture = nullptr;        // resource path of the picture
@@ -54,6 +66,8 @@ using ControlList = std::vector<ControlSpec>;
 
 // Creates the controls of a layout on the window, in the list's order (later
 // controls lie over earlier ones), and links the focus chain by tab order.
+// Throws std::logic_error for a parent named before it is made, or for a name
+// that two controls bear.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 
 // Writes a label's text; a label that sizes itself follows its new text.

@@ -11,48 +11,66 @@ using enum ControlKind;
 ControlList StockControls(bool bishop)
 {
     ControlList controls{
-        {"GroupBoxStock", GroupBox, "", 32, 24, 329, 145, "Your Stock", 0},
-        {"LabelStockBox", Label, "GroupBoxStock", 8, 24, 171, 16, "You have the following stock:"},
-        {"LabelStockBoxCattleNumbers", Label, "GroupBoxStock", 80, 48, 0, 0, ""},
-        {"LabelStockBoxCattle", Label, "GroupBoxStock", 136, 48, 34, 16, "Cattle"},
-        {"LabelStockBoxCaprineNumbers", Label, "GroupBoxStock", 88, 72, 0, 0, ""},
-        {"LabelStockBoxCaprine", Label, "GroupBoxStock", 136, 72, 105, 16, "Sheep and Goats"},
-        {"LabelStockBoxOthers", Label, "GroupBoxStock", 16, 104, 272, 16, "and a horse, a couple of pigs and some dogs."},
-        {"GroupBoxStockAssumptions", GroupBox, "", 32, 192, 329, 209, "Stock Production", 1},
-        {"LabelStockProductionFertilityRate", Label, "GroupBoxStockAssumptions", 8, 32, 205, 16,
-         "Your animals have a fertility rate of:"},
-        {"LabelStockProductionFertilityAmount", Label, "GroupBoxStockAssumptions", 224, 32, 26, 16, "75%"},
-        {"LabelStockProductionFertilityOut", Label, "GroupBoxStockAssumptions", 232, 32, 0, 0, ""},
-        {"LabelStockProductionFodder", Label, "GroupBoxStockAssumptions", 8, 72, 236, 16,
-         "Your stock requires the following fodder:"},
-        {"LabelStockProductionCattleFodder", Label, "GroupBoxStockAssumptions", 88, 104, 34, 16, "Cattle"},
-        {"LabelStockProductionCattleFodderAmount", Label, "GroupBoxStockAssumptions", 144, 104, 28, 16, "4400"},
-        {"LabelStockProductionfodderrate", Label, "GroupBoxStockAssumptions", 176, 104, 48, 16, "kg/year"},
-        {"LabelStockProductionCaprineFodder", Label, "GroupBoxStockAssumptions", 24, 128, 105, 16, "Sheep and Goats"},
-        {"LabelStockProductionCaprineFodderAmount", Label, "GroupBoxStockAssumptions", 152, 128, 21, 16, "700"},
-        {"LabelStockProductionfodderrate2", Label, "GroupBoxStockAssumptions", 176, 128, 48, 16, "kg/year"},
-        {"BitBtnStockProductionHelpFertility", Button, "GroupBoxStockAssumptions", 128, 168, 49, 25, "?", 0, 0,
-         Look::HelpButton, "Help on stock production"},
+        {.name = "GroupBoxStock", .kind = GroupBox, .place = {32, 24}, .size = {329, 145}, .text = "Your Stock",
+         .tabOrder = 0},
+        {.name = "LabelStockBox", .kind = Label, .parent = "GroupBoxStock", .place = {8, 24}, .size = {171, 16},
+         .text = "You have the following stock:"},
+        {.name = "LabelStockBoxCattleNumbers", .kind = Label, .parent = "GroupBoxStock", .place = {80, 48}},
+        {.name = "LabelStockBoxCattle", .kind = Label, .parent = "GroupBoxStock", .place = {136, 48}, .size = {34, 16},
+         .text = "Cattle"},
+        {.name = "LabelStockBoxCaprineNumbers", .kind = Label, .parent = "GroupBoxStock", .place = {88, 72}},
+        {.name = "LabelStockBoxCaprine", .kind = Label, .parent = "GroupBoxStock", .place = {136, 72},
+         .size = {105, 16}, .text = "Sheep and Goats"},
+        {.name = "LabelStockBoxOthers", .kind = Label, .parent = "GroupBoxStock", .place = {16, 104},
+         .size = {272, 16}, .text = "and a horse, a couple of pigs and some dogs."},
+        {.name = "GroupBoxStockAssumptions", .kind = GroupBox, .place = {32, 192}, .size = {329, 209},
+         .text = "Stock Production", .tabOrder = 1},
+        {.name = "LabelStockProductionFertilityRate", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {8, 32}, .size = {205, 16}, .text = "Your animals have a fertility rate of:"},
+        {.name = "LabelStockProductionFertilityAmount", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {224, 32}, .size = {26, 16}, .text = "75%"},
+        {.name = "LabelStockProductionFertilityOut", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {232, 32}},
+        {.name = "LabelStockProductionFodder", .kind = Label, .parent = "GroupBoxStockAssumptions", .place = {8, 72},
+         .size = {236, 16}, .text = "Your stock requires the following fodder:"},
+        {.name = "LabelStockProductionCattleFodder", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {88, 104}, .size = {34, 16}, .text = "Cattle"},
+        {.name = "LabelStockProductionCattleFodderAmount", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {144, 104}, .size = {28, 16}, .text = "4400"},
+        {.name = "LabelStockProductionfodderrate", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {176, 104}, .size = {48, 16}, .text = "kg/year"},
+        {.name = "LabelStockProductionCaprineFodder", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {24, 128}, .size = {105, 16}, .text = "Sheep and Goats"},
+        {.name = "LabelStockProductionCaprineFodderAmount", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {152, 128}, .size = {21, 16}, .text = "700"},
+        {.name = "LabelStockProductionfodderrate2", .kind = Label, .parent = "GroupBoxStockAssumptions",
+         .place = {176, 128}, .size = {48, 16}, .text = "kg/year"},
+        {.name = "BitBtnStockProductionHelpFertility", .kind = Button, .parent = "GroupBoxStockAssumptions",
+         .place = {128, 168}, .size = {49, 25}, .text = "?", .tabOrder = 0, .look = Look::Bold,
+         .accessibleName = "Help on stock production"},
     };
     if (bishop) {
         Row(controls, "LabelStockBoxCattleNumbers").name = "";
         Row(controls, "LabelStockBoxCaprineNumbers").name = "";
-        Row(controls, "LabelStockBoxCattle") = {"LabelStockBoxCattle", Label, "GroupBoxStock", 35, 48, 0, 0, ""};
-        Row(controls, "LabelStockBoxCaprine") = {"LabelStockBoxCaprine", Label, "GroupBoxStock", 32, 80, 0, 0, ""};
+        Row(controls, "LabelStockBoxCattle") = {.name = "LabelStockBoxCattle", .kind = Label,
+         .parent = "GroupBoxStock", .place = {35, 48}};
+        Row(controls, "LabelStockBoxCaprine") = {.name = "LabelStockBoxCaprine", .kind = Label,
+         .parent = "GroupBoxStock", .place = {32, 80}};
         for (const char* amount : {"LabelStockProductionFertilityAmount", "LabelStockProductionCattleFodderAmount",
                                    "LabelStockProductionCaprineFodderAmount"})
             Row(controls, amount).text = "";
         // The herd's yearly fodder need, between the fodder lines and the "?".
-        controls.insert(controls.end() - 1, {"LabelStockProductionHerdFodder", Label, "GroupBoxStockAssumptions", 8,
-                                             152, 0, 0, ""});
+        controls.insert(controls.end() - 1, {.name = "LabelStockProductionHerdFodder", .kind = Label,
+         .parent = "GroupBoxStockAssumptions", .place = {8, 152}});
     }
     return controls;
 }
 
 } // namespace
 
-TStockForm::TStockForm(FarmKind kind)
-    : TForm(WindowSpec(NamesOf(kind).stock), StockControls(kind == FarmKind::Bishop))
+TStockForm::TStockForm(FarmKind kind, Place place)
+    : TForm({.name = NamesOf(kind).stock, .caption = "Your Stock", .place = place, .size = {450, 456}},
+            StockControls(kind == FarmKind::Bishop))
 {
 }
 

@@ -11,7 +11,8 @@ enum class FarmKind;
 class TStockForm : public TForm {
     Q_OBJECT
 public:
-    explicit TStockForm(FarmKind kind);
+    // The four windows differ in their place on the screen only.
+    TStockForm(FarmKind kind, Place place);
 };
 
 } // namespace havlo

@@ -7,15 +7,32 @@
 
 namespace havlo {
 
-TFormBishopStock::TFormBishopStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bishop) {}
+namespace {
 
-void TFormBishopStock::WriteStock(const std::array<std::string, 5>& texts, const std::string& herdFodder)
+struct StockLabel {
+    StockText text;
+    const char* label;
+};
+constexpr StockLabel StockLabels[] = {
+    {StockText::CattleLine, "LabelStockBoxCattle"},
+    {StockText::CaprineLine, "LabelStockBoxCaprine"},
+    {StockText::FertilityRate, "LabelStockProductionFertilityAmount"},
+    {StockText::CattleFodder, "LabelStockProductionCattleFodderAmount"},
+    {StockText::CaprineFodder, "LabelStockProductionCaprineFodderAmount"},
+};
+static_assert(std::size(StockLabels) == StockTextCount);
+
+} // namespace
+
+TFormBishopStock::TFormBishopStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bishop, {.left = 281, .top = 159})
 {
-    const char* const labels[] = {"LabelStockBoxCattle", "LabelStockBoxCaprine", "LabelStockProductionFertilityAmount",
-                                  "LabelStockProductionCattleFodderAmount", "LabelStockProductionCaprineFodderAmount"};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        WriteLabel(*Control<QLabel>(labels[i]), QString::fromStdString(texts[i]));
-    WriteLabel(*Control<QLabel>("LabelStockProductionHerdFodder"), QString::fromStdString(herdFodder));
+}
+
+void TFormBishopStock::WriteStock(const std::array<std::string, StockTextCount>& texts, const std::string& herdFodder)
+{
+    for (const StockLabel& stock : StockLabels)
+        WriteLabel(Control<QLabel>(stock.label), QString::fromStdString(texts[At(stock.text)]));
+    WriteLabel(Control<QLabel>("LabelStockProductionHerdFodder"), QString::fromStdString(herdFodder));
 }
 
 } // namespace havlo

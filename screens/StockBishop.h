@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "BishopHousehold.h"
 #include "Stock.h"
 
 namespace havlo {
@@ -15,8 +16,8 @@ class TFormBishopStock : public TStockForm {
 public:
     TFormBishopStock(GameState& state, WindowSet& windows);
 
-    // The bishop's five stock texts, in their order, and the herd's fodder line.
-    void WriteStock(const std::array<std::string, 5>& texts, const std::string& herdFodder);
+    // The bishop's stock texts, each into its label, and the herd's fodder line.
+    void WriteStock(const std::array<std::string, StockTextCount>& texts, const std::string& herdFodder);
 };
 
 } // namespace havlo

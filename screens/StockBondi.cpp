@@ -4,6 +4,6 @@
 
 namespace havlo {
 
-TFormBondiStock::TFormBondiStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bondi) {}
+TFormBondiStock::TFormBondiStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bondi, {.left = 289, .top = 176}) {}
 
 } // namespace havlo

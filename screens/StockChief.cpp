@@ -4,6 +4,6 @@
 
 namespace havlo {
 
-TFormChiefStock::TFormChiefStock(GameState&, WindowSet&) : TStockForm(FarmKind::Chief) {}
+TFormChiefStock::TFormChiefStock(GameState&, WindowSet&) : TStockForm(FarmKind::Chief, {.left = 280, .top = 150}) {}
 
 } // namespace havlo

@@ -4,6 +4,6 @@
 
 namespace havlo {
 
-TFormPoorStock::TFormPoorStock(GameState&, WindowSet&) : TStockForm(FarmKind::Poor) {}
+TFormPoorStock::TFormPoorStock(GameState&, WindowSet&) : TStockForm(FarmKind::Poor, {.left = 224, .top = 174}) {}
 
 } // namespace havlo

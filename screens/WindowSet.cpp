@@ -1,9 +1,5 @@
 #include "WindowSet.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
-
 #include "Community.h"
 #include "Country.h"
 #include "FarmBishop.h"
@@ -27,52 +23,21 @@ namespace havlo {
 
 namespace {
 
-constexpr int HouseholdWidth = 705, HouseholdHeight = 563;
-constexpr int StockWidth = 450, StockHeight = 456;
-constexpr int LandWidth = 786, LandHeight = 480;
-
-// name, caption, left, top, width, height, client size?, border
-const FormSpec Windows[] = {
-    {"MainForm", "HAVLO", 0, 0, 669, 636, true, Border::Fixed, true},
-    {"FormInput", "Input Form", 375, 82, 556, 643, false, Border::Sizeable},
-    {"FormBondiHousehold", "Bondi Household", 299, 301, HouseholdWidth, HouseholdHeight, false, Border::Sizeable},
-    {"FormCommunity", "Your Community", 369, 146, 696, 480, false, Border::Sizeable},
-    {"FormFarmType", "Farm Type?", 566, 98, 256, 177, true, Border::Dialog},
-    {"FormChiefHousehold", "Chief Household", 227, 191, HouseholdWidth, HouseholdHeight, false, Border::Sizeable},
-    {"FormPoorHousehold", "Poor Household", 188, 63, HouseholdWidth, HouseholdHeight, false, Border::Sizeable},
-    {"FormBishopHousehold", "Bishop Household", 215, 351, HouseholdWidth, HouseholdHeight, false, Border::Sizeable},
-    {"FormBishopStock", "Your Stock", 281, 159, StockWidth, StockHeight, false, Border::Sizeable},
-    {"FormChiefStock", "Your Stock", 280, 150, StockWidth, StockHeight, false, Border::Sizeable},
-    {"FormPoorStock", "Your Stock", 224, 174, StockWidth, StockHeight, false, Border::Sizeable},
-    {"FormPoorLand", "Your Land", 222, 104, LandWidth, LandHeight, false, Border::Sizeable},
-    {"FormChiefLand", "Your Land", 265, 89, LandWidth, LandHeight, false, Border::Sizeable},
-    {"FormBishopLand", "Your Land", 219, 170, LandWidth, LandHeight, false, Border::Sizeable},
-    {"FormBondiStock", "Your Stock", 289, 176, StockWidth, StockHeight, false, Border::Sizeable},
-    {"FormBondiLand", "Your Land", 209, 129, LandWidth, LandHeight, false, Border::Sizeable},
-    {"CountryForm", "", 337, 216, 466, 318, false, Border::Sizeable, false, "Map of the North Atlantic"},
-};
-
 // In the order of FarmKind.
 constexpr RankNames Ranks[] = {
-    {"RadioButtonBishop", "FormBishopHousehold", "FormBishopStock", "FormBishopLand"},
-    {"RadioButtonChief", "FormChiefHousehold", "FormChiefStock", "FormChiefLand"},
-    {"RadioButtonBondi", "FormBondiHousehold", "FormBondiStock", "FormBondiLand"},
-    {"RadioButtonPoor", "FormPoorHousehold", "FormPoorStock", "FormPoorLand"},
+    {.radioButton = "RadioButtonBishop", .household = "FormBishopHousehold",
+     .stock = "FormBishopStock", .land = "FormBishopLand"},
+    {.radioButton = "RadioButtonChief", .household = "FormChiefHousehold",
+     .stock = "FormChiefStock", .land = "FormChiefLand"},
+    {.radioButton = "RadioButtonBondi", .household = "FormBondiHousehold",
+     .stock = "FormBondiStock", .land = "FormBondiLand"},
+    {.radioButton = "RadioButtonPoor", .household = "FormPoorHousehold",
+     .stock = "FormPoorStock", .land = "FormPoorLand"},
 };
 
 } // namespace
 
 const RankNames& NamesOf(FarmKind kind) { return Ranks[static_cast<std::size_t>(kind)]; }
-
-std::span<const FormSpec> WindowList() { return Windows; }
-
-const FormSpec& WindowSpec(std::string_view name)
-{
-    auto it = std::ranges::find_if(Windows, [&](const FormSpec& spec) { return name == spec.name; });
-    if (it == std::end(Windows))
-        throw std::logic_error("no window " + std::string(name));
-    return *it;
-}
 
 template <class Window> Window* WindowSet::Create(Window*& slot, GameState& state)
 {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string_view>
 #include <vector>
 
 namespace havlo {
 
 struct GameState;
-struct FormSpec;
 class TForm;
 class THouseholdForm;
 class TMainForm;
@@ -41,10 +38,6 @@ struct RankNames {
     const char* land;
 };
 const RankNames& NamesOf(FarmKind kind);
-
-// The design of every window, in the order in which the windows are created.
-std::span<const FormSpec> WindowList();
-const FormSpec& WindowSpec(std::string_view name);
 
 // The seventeen windows, each created once, hidden, in the order of the window
 // list; the first is the main window. Every window reaches the others here.

@@ -81,7 +81,7 @@ private slots:
         Click(Control<PressableLabel>("MainForm", "EnterGameLabel"));
         Form("CountryForm")->close();
         QCOMPARE(VisibleWindows(), QStringList{});
-        QVERIFY(Form("CountryForm")->Control<PressableLabel>("Image1")); // still there, only hidden
+        QVERIFY(Form("CountryForm")->findChild<PressableLabel*>("Image1")); // still there, only hidden
     }
 
     // The run ends with the title window, and once "Enter" has hidden it, with
@@ -250,11 +250,28 @@ private slots:
     }
 
     // An overflow of the floor area escapes "Start"'s own handling and reaches
-    // the one failure handler; the game goes on.
+    // the one failure handler; the game goes on. No player can type "1e39"
+    // into the three-character box, so the test lifts its limit.
+    void overflowAtStartReachesTheFailureHandler()
+    {
+        OpenInput();
+        Defaults();
+        Box("EditInputHouseholdFloor")->setMaxLength(32767);
+        Box("EditInputHouseholdFloor")->setText("1e39");
+        const havlo::ScenarioParameters before = state->Scenario;
+        const auto shown = AnswerBox([&] { Start(); });
+        QVERIFY(shown.shown);
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+        QCOMPARE(shown.title, QApplication::applicationDisplayName());
+        QCOMPARE(shown.text, QString("Floating point overflow."));
+        QCOMPARE(state->Scenario, before);
+        QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
+    }
+
     void overflowReachesTheFailureHandler()
     {
         havlo::ScenarioTexts texts = havlo::ApplyDefaults();
-        texts[5] = "4e38";
+        texts[havlo::At(havlo::ScenarioField::HouseholdFloor)] = "4e38";
         const havlo::ScenarioParameters before = state->Scenario;
         const auto shown = AnswerBox([&] { havlo::RunHandler([&] { havlo::ReadScenario(state->Scenario, texts); }); });
         QVERIFY(shown.shown);

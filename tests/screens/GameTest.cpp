@@ -51,6 +51,14 @@ class GameTest : public ScreenFixture {
             texts << Text("FormBishopStock", label);
         return texts;
     }
+    // The three ranks that do not move in time.
+    static void OtherRanks_data()
+    {
+        QTest::addColumn<QString>("rank");
+        QTest::newRow("chief") << "Chief";
+        QTest::newRow("bondi") << "Bondi";
+        QTest::newRow("poor") << "Poor";
+    }
     QStringList VisibleHouseholds() const
     {
         QStringList shown;
@@ -144,13 +152,7 @@ private slots:
         QVERIFY(date->width() >= date->sizeHint().width()); // the whole text, grown with it
     }
 
-    void otherHouseholdsDoNotMoveInTime_data()
-    {
-        QTest::addColumn<QString>("rank");
-        QTest::newRow("chief") << "Chief";
-        QTest::newRow("bondi") << "Bondi";
-        QTest::newRow("poor") << "Poor";
-    }
+    void otherHouseholdsDoNotMoveInTime_data() { OtherRanks_data(); }
     void otherHouseholdsDoNotMoveInTime()
     {
         QFETCH(QString, rank);
@@ -269,13 +271,7 @@ private slots:
         QCOMPARE(Control<QGroupBox>(land, "GroupBoxLand")->geometry(), box);
     }
 
-    void otherStockWindowsNeverChange_data()
-    {
-        QTest::addColumn<QString>("rank");
-        QTest::newRow("chief") << "Chief";
-        QTest::newRow("bondi") << "Bondi";
-        QTest::newRow("poor") << "Poor";
-    }
+    void otherStockWindowsNeverChange_data() { OtherRanks_data(); }
     void otherStockWindowsNeverChange()
     {
         QFETCH(QString, rank);
@@ -313,6 +309,24 @@ private slots:
         Choose("Chief");
         QVERIFY(QTest::qWaitForWindowActive(Form("FormChiefHousehold")));
         QCOMPARE(QApplication::focusWidget(), Button("FormChiefHousehold", "ButtonDistrictGo"));
+    }
+
+    // The design's tab order: the household box holds no stop, the decisions
+    // box its own in its place, the help buttons last within it.
+    void householdTabFollowsTheDesignOrder()
+    {
+        StartFarm();
+        Choose("Bondi");
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormBondiHousehold")));
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 13; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"ButtonDistrictGo", "ButtonStockGo", "ButtonHouseholdInfo", "ButtonStockDetails",
+                                     "EditCowCull", "EditCaprineCull", "ButtonDecision", "ButtonDecisionNextYearGo",
+                                     "EditDecisionBoxSeals", "EditDecisionCaribou", "ButtonDecisionCatch",
+                                     "BitBtnDecisionCullHelp", "BitBtnDecisionHelpCatch", "ButtonDistrictGo"}));
     }
 };
 

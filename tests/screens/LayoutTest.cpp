@@ -1,172 +1,285 @@
-// Every window and control as its layout description gives it, and the
-// design's texts whole and apart in the game's own fonts.
+// The window builder on a small layout of its own, and the design's rules
+// over the seventeen windows: texts whole, in the game's faces, none over
+// another.
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+#include <stdexcept>
+
 #include "Appearance.h"
+#include "FarmBishop.h"
 #include "Layout.h"
 #include "PressableLabel.h"
 #include "ScreenFixture.h"
 
 using havlo::ControlKind;
-using havlo::ControlSpec;
-using havlo::PressableLabel;
+using havlo::ControlList;
+using havlo::FormSpec;
+using havlo::TForm;
 
 namespace {
 
-QString ShownText(const QWidget* widget)
+// One control of every kind; a group box holding two, with tab orders given
+// out of order; a control without a name.
+ControlList FixtureControls()
 {
-    if (auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    if (auto* box = qobject_cast<const QGroupBox*>(widget))
-        return box->title();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    return {};
-}
-
-const char* ClassFor(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Edit: return "QLineEdit";
-    case ControlKind::Button: return "QPushButton";
-    case ControlKind::GroupBox: return "QGroupBox";
-    case ControlKind::RadioButton: return "QRadioButton";
-    case ControlKind::PressLabel:
-    case ControlKind::PressPicture: return "havlo::PressableLabel";
-    default: return "QLabel";
-    }
-}
-
-// The controls of a window that stand beside each other: pictures may carry
-// a label or a button over them by design.
-bool MayOverlap(const QWidget* a, const QWidget* b)
-{
-    auto picture = [](const QWidget* w) {
-        auto* label = qobject_cast<const QLabel*>(w);
-        return (label && label->text().isEmpty() && label->frameShape() != QFrame::NoFrame) ||
-               (label && !label->pixmap().isNull()) || w->inherits("havlo::PressableLabel");
+    using enum ControlKind;
+    return {
+        {.name = "Radio", .kind = RadioButton, .place = {220, 100}, .size = {80, 17}, .text = "Pick", .tabOrder = 0},
+        {.name = "Box", .kind = GroupBox, .place = {10, 10}, .size = {200, 150}, .text = "Box", .tabOrder = 1},
+        {.name = "BoxEdit", .kind = Edit, .parent = "Box", .place = {8, 20}, .size = {50, 24}, .tabOrder = 1,
+         .maxLength = 3, .accessibleName = "Three characters"},
+        {.name = "BoxButton", .kind = Button, .parent = "Box", .place = {8, 50}, .size = {60, 25}, .text = "Go",
+         .tabOrder = 0},
+        {.name = "Plain", .kind = Label, .place = {220, 10}, .text = "Sizes itself"},
+        {.name = "Fixed", .kind = FixedLabel, .place = {220, 40}, .size = {30, 16}, .text = "Keeps its box"},
+        {.name = "Centred", .kind = CentredLabel, .place = {220, 70}, .size = {20, 16}, .text = "Wider than its box"},
+        {.name = "Press", .kind = PressLabel, .place = {300, 60}, .size = {40, 20}, .text = "On", .tabOrder = 2},
+        {.name = "Picture", .kind = Picture, .place = {350, 10}, .size = {40, 40}},
+        {.name = "PressPicture", .kind = PressPicture, .place = {350, 90}, .size = {20, 20},
+         .picture = ":/havlo/pictures/map.png"},
+        {.kind = Label, .place = {350, 130}, .text = "bears no name"},
     };
-    auto blank = [](const QWidget* w) {
-        auto* label = qobject_cast<const QLabel*>(w);
-        return label && label->text().isEmpty() && label->pixmap().isNull();
-    };
-    return picture(a) || picture(b) || blank(a) || blank(b);
 }
 
-// A label's box runs to the advance of its last glyph, which holds a pixel or
-// two of side bearing that paints nothing.
-QRect Ink(const QWidget* widget)
-{
-    return qobject_cast<const QLabel*>(widget) ? widget->geometry().adjusted(0, 0, -2, 0) : widget->geometry();
-}
+const FormSpec FixtureFrame{.name = "Fixture", .caption = "Fixture", .place = {40, 30}, .size = {500, 300}};
 
 } // namespace
 
 class LayoutTest : public ScreenFixture {
     Q_OBJECT
-private slots:
-    void windowsFollowTheirDescription_data()
+
+    static std::unique_ptr<TForm> Fixture(const FormSpec& frame = FixtureFrame, ControlList controls = FixtureControls())
     {
-        QTest::addColumn<QString>("window");
-        for (const havlo::FormSpec& spec : havlo::WindowList())
-            QTest::newRow(spec.name) << spec.name;
-    }
-    void windowsFollowTheirDescription()
-    {
-        QFETCH(QString, window);
-        havlo::TForm* form = Form(window);
-        const havlo::FormSpec& spec = form->Spec();
-        QCOMPARE(form->windowTitle(), QString(spec.caption));
-        QVERIFY(!form->accessibleName().isEmpty());
-        if (*spec.caption)
-            QCOMPARE(form->accessibleName(), QString(spec.caption));
-        const QSize design(spec.width, spec.height);
-        QCOMPARE(form->size(), spec.clientSize ? design : design.shrunkBy(havlo::NominalFrame));
-        if (!spec.centred)
-            QCOMPARE(form->pos(), QPoint(spec.left, spec.top));
-        QCOMPARE(form->font().pixelSize(), 13);
-        if (spec.border != havlo::Border::Sizeable)
-            QCOMPARE(form->minimumSize(), form->maximumSize());
-        if (spec.border == havlo::Border::Dialog)
-            QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
+        auto form = std::make_unique<TForm>(frame, std::move(controls));
+        form->EnsureBuilt();
+        return form;
     }
 
-    void controlsFollowTheirDescription_data()
+    static void AllWindows_data()
     {
         QTest::addColumn<QString>("window");
-        for (const havlo::FormSpec& spec : havlo::WindowList())
-            QTest::newRow(spec.name) << spec.name;
+        havlo::GameState state;
+        const havlo::WindowSet windows(state);
+        for (const TForm* form : windows.Windows())
+            QTest::newRow(qPrintable(form->objectName())) << form->objectName();
     }
-    void controlsFollowTheirDescription()
+
+private slots:
+    // ---- The builder ------------------------------------------------------
+
+    void eachKindMakesItsWidgetInItsPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QRect>("geometry"); // null where the text decides the size
+        QTest::newRow("group box") << "Box" << "QGroupBox" << QRect(10, 10, 200, 150);
+        QTest::newRow("edit in the box") << "BoxEdit" << "QLineEdit" << QRect(8, 20, 50, 24);
+        QTest::newRow("button in the box") << "BoxButton" << "QPushButton" << QRect(8, 50, 60, 25);
+        QTest::newRow("radio button") << "Radio" << "QRadioButton" << QRect(220, 100, 80, 17);
+        QTest::newRow("label sizing itself") << "Plain" << "QLabel" << QRect();
+        QTest::newRow("fixed label") << "Fixed" << "QLabel" << QRect(220, 40, 30, 16);
+        QTest::newRow("centred label") << "Centred" << "QLabel" << QRect();
+        QTest::newRow("pressable label") << "Press" << "havlo::PressableLabel" << QRect(300, 60, 40, 20);
+        QTest::newRow("picture") << "Picture" << "QLabel" << QRect(350, 10, 40, 40);
+        QTest::newRow("pressable picture") << "PressPicture" << "havlo::PressableLabel" << QRect(350, 90, 20, 20);
+    }
+    void eachKindMakesItsWidgetInItsPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QRect, geometry);
+        const auto form = Fixture();
+        const auto* widget = form->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->metaObject()->className(), className);
+        if (!geometry.isNull())
+            QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->parentWidget()->objectName(), QString(name.startsWith("Box") && name != "Box" ? "Box" : "Fixture"));
+    }
+
+    void labelsSizeThemselvesOrGrowAboutTheirCentre()
+    {
+        const auto form = Fixture();
+        auto& plain = form->Control<QLabel>("Plain");
+        QCOMPARE(plain.pos(), QPoint(220, 10));
+        QCOMPARE(plain.size(), plain.sizeHint());
+        havlo::WriteLabel(plain, "A much longer text than before");
+        QCOMPARE(plain.pos(), QPoint(220, 10));
+        QCOMPARE(plain.size(), plain.sizeHint());
+
+        auto& fixed = form->Control<QLabel>("Fixed");
+        havlo::WriteLabel(fixed, "Another text");
+        QCOMPARE(fixed.geometry(), QRect(220, 40, 30, 16));
+
+        const auto& centred = form->Control<QLabel>("Centred");
+        QVERIFY(centred.width() > 20);
+        QCOMPARE(centred.width(), centred.sizeHint().width());
+        QCOMPARE(centred.geometry().center().x(), QRect(220, 70, 20, 16).center().x());
+        QCOMPARE(centred.y(), 70);
+    }
+
+    void editsTakeTheirLimitAndName()
+    {
+        const auto form = Fixture();
+        const auto& edit = form->Control<QLineEdit>("BoxEdit");
+        QCOMPARE(edit.maxLength(), 3);
+        QCOMPARE(edit.accessibleName(), QString("Three characters"));
+        QCOMPARE(form->Control<QLabel>("Picture").frameShape(), QFrame::StyledPanel); // an empty picture keeps its place
+    }
+
+    // The window's own stops by tab order, a group box's controls in its place.
+    void tabFollowsTheTabOrders()
+    {
+        const auto form = Fixture();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Control<QRadioButton>("Radio").setFocus();
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        // A pressable picture takes the keyboard as well, after the ordered stops.
+        QCOMPARE(order, (QStringList{"Radio", "BoxButton", "BoxEdit", "Press", "PressPicture", "Radio"}));
+    }
+
+    void layoutFaultsAreTold_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("unknown parent") << "unknown parent" << "control Orphan names no earlier control as its parent: Nowhere";
+        QTest::newRow("parent after child") << "parent after child" << "control Early names no earlier control as its parent: Late";
+        QTest::newRow("duplicate name") << "duplicate name" << "two controls are named Twice";
+    }
+    void layoutFaultsAreTold()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        using enum ControlKind;
+        ControlList controls;
+        if (fault == "unknown parent")
+            controls = {{.name = "Orphan", .parent = "Nowhere", .text = "?"}};
+        else if (fault == "parent after child")
+            controls = {{.name = "Early", .parent = "Late"}, {.name = "Late", .kind = GroupBox}};
+        else
+            controls = {{.name = "Twice", .text = "1"}, {.name = "Twice", .kind = Button, .text = "2"}};
+        TForm form(FixtureFrame, controls);
+        try {
+            form.EnsureBuilt();
+            QFAIL("no failure");
+        } catch (const std::logic_error& failure) {
+            QCOMPARE(QString(failure.what()), "layout of Fixture: " + told);
+        }
+    }
+
+    // A mistyped name or a control of another class is a fault to hear of,
+    // not a null to run into.
+    void controlLookUpIsLoud_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("told"); // empty when it is found
+        QTest::newRow("found") << "label Plain" << "";
+        QTest::newRow("missing") << "label Plian" << "Fixture has no control Plian";
+        QTest::newRow("other class") << "button Plain" << "Fixture.Plain is a QLabel, not a QPushButton";
+    }
+    void controlLookUpIsLoud()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, told);
+        TForm form(FixtureFrame, FixtureControls()); // built by the look-up itself
+        const QByteArray name = asked.section(' ', 1).toLatin1();
+        try {
+            const QWidget& found = asked.startsWith("label") ? static_cast<QWidget&>(form.Control<QLabel>(name))
+                                                              : form.Control<QPushButton>(name);
+            QVERIFY(told.isEmpty());
+            QCOMPARE(found.objectName(), QString(name));
+        } catch (const std::logic_error& failure) {
+            QCOMPARE(QString(failure.what()), told);
+        }
+    }
+
+    void formsTakeTheirFrame_data()
+    {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<bool>("clientSize");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("sizeable, outer size") << int(havlo::Border::Sizeable) << false << false
+                                              << QSize(500, 300).shrunkBy(havlo::NominalFrame);
+        QTest::newRow("fixed, client size, centred") << int(havlo::Border::Fixed) << true << true << QSize(500, 300);
+        QTest::newRow("dialog, client size") << int(havlo::Border::Dialog) << true << false << QSize(500, 300);
+    }
+    void formsTakeTheirFrame()
+    {
+        QFETCH(int, border);
+        QFETCH(bool, clientSize);
+        QFETCH(bool, centred);
+        QFETCH(QSize, size);
+        FormSpec frame = FixtureFrame;
+        frame.border = havlo::Border(border);
+        frame.clientSize = clientSize;
+        frame.centred = centred;
+        frame.accessibleName = "A fixture";
+        TForm form(frame, {});
+        QCOMPARE(form.windowTitle(), QString("Fixture"));
+        QCOMPARE(form.accessibleName(), QString("A fixture"));
+        QCOMPARE(form.size(), size);
+        QCOMPARE(form.font().pixelSize(), 13);
+        QCOMPARE(form.minimumSize() == form.maximumSize(), frame.border != havlo::Border::Sizeable);
+        if (!centred)
+            QCOMPARE(form.pos(), QPoint(40, 30));
+    }
+
+    // ---- The design's rules over the seventeen windows --------------------
+
+    void windowsHaveNamesForTheReader_data() { AllWindows_data(); }
+    void windowsHaveNamesForTheReader()
     {
         QFETCH(QString, window);
-        havlo::TForm* form = Form(window);
+        TForm* form = Form(window);
+        QVERIFY(!form->accessibleName().isEmpty());
+        if (!form->windowTitle().isEmpty())
+            QCOMPARE(form->accessibleName(), form->windowTitle());
         form->EnsureBuilt();
-        for (const ControlSpec& spec : form->Controls()) {
-            if (!*spec.name)
-                continue; // a control without a name is found by nobody
-            const QString where = window + "." + spec.name;
-            const auto* widget = form->findChild<const QWidget*>(spec.name);
-            QVERIFY2(widget, qPrintable(where));
-            QVERIFY2(widget->inherits(ClassFor(spec.kind)), qPrintable(where));
-            QCOMPARE(widget->parentWidget()->objectName(), QString(*spec.parent ? spec.parent : spec.name == window ? "" : window));
-            QCOMPARE(ShownText(widget), QString(spec.text));
-            QCOMPARE(widget->pos().y(), spec.top);
-            switch (spec.kind) {
-            case ControlKind::Label:
-                QCOMPARE(widget->pos().x(), spec.left);
-                QCOMPARE(widget->size(), widget->sizeHint());
-                break;
-            case ControlKind::CentredLabel:
-            case ControlKind::PressLabel:
-                QCOMPARE(widget->geometry().center().x(), QRect(spec.left, spec.top, spec.width, spec.height).center().x());
-                QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(where));
-                break;
-            default:
-                QCOMPARE(widget->geometry(), QRect(spec.left, spec.top, spec.width, spec.height));
-            }
-            if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-                QCOMPARE(edit->maxLength(), spec.maxLength ? spec.maxLength : 32767);
-                QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(where));
-            }
-            const QFont font = widget->font();
-            // The faces the game ships, not whatever the machine substitutes.
-            if (spec.kind != ControlKind::Picture && spec.kind != ControlKind::PressPicture)
-                QCOMPARE(QFontInfo(font).family(),
-                         QString(spec.look == havlo::Look::Title ? "Klaudia" : "Liberation Sans"));
-            switch (spec.look) {
-            case havlo::Look::Window: QCOMPARE(font.pixelSize(), 13); QVERIFY(!font.bold()); break;
-            case havlo::Look::Bold:
-            case havlo::Look::HelpButton: QCOMPARE(font.pixelSize(), 13); QVERIFY(font.bold()); break;
-            case havlo::Look::BoldItalic17: QCOMPARE(font.pixelSize(), 17); QVERIFY(font.bold() && font.italic()); break;
-            case havlo::Look::Large17: QCOMPARE(font.pixelSize(), 17); break;
-            case havlo::Look::Title: QCOMPARE(font.pixelSize(), 40); break;
-            }
-            if (spec.picture)
-                QVERIFY2(spec.kind == ControlKind::PressPicture || !qobject_cast<const QLabel*>(widget)->pixmap().isNull(),
-                         qPrintable(where));
+        for (const QLineEdit* edit : form->findChildren<QLineEdit*>())
+            QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(window + "." + edit->objectName()));
+    }
+
+    // Texts in the faces the game ships, not whatever the machine substitutes.
+    void textsUseTheShippedFaces_data() { AllWindows_data(); }
+    void textsUseTheShippedFaces()
+    {
+        QFETCH(QString, window);
+        TForm* form = Form(window);
+        form->EnsureBuilt();
+        QCOMPARE(form->font().pixelSize(), 13);
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            const bool title = widget->font().pixelSize() == 40;
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            if (label && !label->pixmap().isNull())
+                continue;
+            QCOMPARE(QFontInfo(widget->font()).family(), QString(title ? "Klaudia" : "Liberation Sans"));
         }
     }
 
     // Every text whole inside its window or box, and no two controls over each
     // other but for the pictures that carry labels by design.
-    void textsFitAndStandApart_data() { controlsFollowTheirDescription_data(); }
+    void textsFitAndStandApart_data() { AllWindows_data(); }
     void textsFitAndStandApart()
     {
         QFETCH(QString, window);
-        havlo::TForm* form = Form(window);
+        TForm* form = Form(window);
         if (window == "FormBishopHousehold") // the texts that the bishop's windows take in play
-            havlo::WriteLabel(*form->Control<QLabel>("LabelDate"), "The date is 1052");
+            windows->FormBishopHousehold->WriteDate("The date is 1052");
         form->EnsureBuilt();
         const QList<QWidget*> widgets = form->findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
@@ -184,32 +297,45 @@ private slots:
                              qPrintable(widget->objectName() + " overlaps " + other->objectName()));
         }
     }
-    // The window icon gives a carried picture as it is, a size between two
-    // carried ones from the next larger, and no more than the largest.
-    void windowIconGivesTheCarriedPictures_data()
+
+    // ---- The window icon ----------------------------------------------------
+
+    // Without the installed theme (as here) the icon is the carried picture;
+    // with it, the same picture from the theme.
+    void windowIconIsTheGamesPicture()
     {
-        QTest::addColumn<int>("asked");
-        QTest::addColumn<int>("carried");
-        QTest::addColumn<int>("given");
-        for (int size : {16, 32, 48, 64, 128})
-            QTest::addRow("%d carried", size) << size << size << size;
-        QTest::newRow("40 from 48") << 40 << 48 << 40;
-        QTest::newRow("100 from 128") << 100 << 128 << 100;
-        QTest::newRow("256 past the largest") << 256 << 128 << 128;
-    }
-    void windowIconGivesTheCarriedPictures()
-    {
-        QFETCH(int, asked);
-        QFETCH(int, carried);
-        QFETCH(int, given);
+        const QImage carried(":/havlo/pictures/icons/hicolor/128x128/apps/io.github.havlo.Havlo.png");
+        QCOMPARE(carried.size(), QSize(128, 128));
         const QIcon icon = havlo::GameIcon();
-        QCOMPARE(icon.availableSizes(),
-                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
-        const QImage file(QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(carried));
-        QCOMPARE(file.size(), QSize(carried, carried));
-        const QImage expected = QPixmap::fromImage(file).scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
-        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
-        QCOMPARE(icon.pixmap(QSize(asked, asked)).toImage(), expected);
+        const QImage shown = icon.pixmap(QSize(128, 128)).toImage();
+        QCOMPARE(shown.size(), carried.size());
+        for (const QPoint at : {QPoint(64, 64), QPoint(0, 0), QPoint(40, 90)})
+            QCOMPARE(shown.pixel(at), carried.pixel(at));
+        QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+    }
+
+private:
+    // The controls of a window that stand beside each other: pictures may
+    // carry a label or a button over them by design.
+    static bool MayOverlap(const QWidget* a, const QWidget* b)
+    {
+        auto picture = [](const QWidget* w) {
+            auto* label = qobject_cast<const QLabel*>(w);
+            return (label && label->text().isEmpty() && label->frameShape() != QFrame::NoFrame) ||
+                   (label && !label->pixmap().isNull()) || w->inherits("havlo::PressableLabel");
+        };
+        auto blank = [](const QWidget* w) {
+            auto* label = qobject_cast<const QLabel*>(w);
+            return label && label->text().isEmpty() && label->pixmap().isNull();
+        };
+        return picture(a) || picture(b) || blank(a) || blank(b);
+    }
+
+    // A label's box runs to the advance of its last glyph, which holds a pixel
+    // or two of side bearing that paints nothing.
+    static QRect Ink(const QWidget* widget)
+    {
+        return qobject_cast<const QLabel*>(widget) ? widget->geometry().adjusted(0, 0, -2, 0) : widget->geometry();
     }
 };
 

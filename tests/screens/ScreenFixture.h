@@ -70,10 +70,7 @@ protected:
 
     template <class T> T* Control(const QString& form, const char* name) const
     {
-        T* control = Form(form)->Control<T>(name);
-        if (!control)
-            qFatal("no control %s on %s", name, qPrintable(form));
-        return control;
+        return &Form(form)->Control<T>(name);
     }
 
     QStringList VisibleWindows() const
