@@ -141,9 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"UnderflowToZero", "1e-4999", 0.0L}, RealCase{"NegativeUnderflow", "-1e-4999", -0.0L},
                     RealCase{"ZeroWithLargeExponent", "0e4999", 0.0L},
                     RealCase{"HalfwayRoundsToEven", "18446744073709551617", 18446744073709551616.0L},
-                    // Long texts read through the 128-bit power of five: ties
-                    // and values a hair from a tie, which only the exact
-                    // reader can settle, once found by a differential run.
+                    // Ties and values a hair from a tie beyond nineteen
+                    // digits: only an exact reading of every digit settles them.
                     RealCase{"TieInTwentyOneDigitsRoundsToEven", "871485546798747.953475e4", 871485546798747.953475e4L},
                     RealCase{"TieBeyondThirtyEightDigits", "7880556093876990214166532685045694877949415134137002491904",
                              7880556093876990214166532685045694877949415134137002491904.0L},
