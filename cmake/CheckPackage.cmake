@@ -18,10 +18,7 @@ if(NOT name MATCHES "^havlo_${VERSION}_[a-z0-9]+\\.deb$")
   message(FATAL_ERROR "the package is named ${name}")
 endif()
 
-set(failures "")
-macro(fail text)
-  string(APPEND failures "  ${text}\n")
-endmacro()
+include("${CMAKE_CURRENT_LIST_DIR}/CheckFailures.cmake")
 
 macro(field key expected)
   execute_process(COMMAND dpkg-deb -f "${debs}" ${key} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -46,7 +43,5 @@ foreach(path bin/havlo share/applications/${APP_ID}.desktop share/metainfo/${APP
   endif()
 endforeach()
 
-if(failures)
-  message(FATAL_ERROR "${name} is not as it should be:\n${failures}")
-endif()
+report_failures("${name} is not as it should be")
 message(STATUS "${name} is complete")

@@ -1,6 +1,7 @@
 #include "BishopHousehold.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace havlo {
@@ -58,13 +59,18 @@ std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& 
 std::string HerdFodderText(const BishopHousehold& household, const FodderRequirement& fodder)
 {
     if (household.FirstAdvance) return {};
-    // TotalNeed is whole (a float sum of two floats made from integers), so
-    // fixed notation without decimals prints it exactly and never with an
-    // exponent. Any float fits the buffer in this form.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(fodder.TotalNeed),
-                                      std::chars_format::fixed, 0);
-    return "Your herd needs " + std::string(buffer, result.ptr) + " kg of fodder a year";
+    // The figure shown is the exact need from the record's operands, not its
+    // low-32-bit, single-precision one. Each product lies in [-2^62 + 2^31,
+    // 2^62], so the sum lies in [-2^63 + 2^32, 2^63]: the unsigned sum is
+    // exact modulo 2^64, and above 2^63 it can only be a negative one.
+    const std::uint64_t sum = static_cast<std::uint64_t>(std::int64_t{fodder.Cattle} * fodder.CattleFodder) +
+                              static_cast<std::uint64_t>(std::int64_t{fodder.Caprines} * fodder.CaprineFodder);
+    constexpr std::uint64_t LargestSum = std::uint64_t{1} << 63;
+    const bool negative = sum > LargestSum;
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, negative ? 0 - sum : sum);
+    return "Your herd needs " + std::string(negative ? "-" : "") + std::string(buffer, result.ptr) +
+           " kg of fodder a year";
 }
 
 } // namespace havlo

@@ -43,7 +43,8 @@ inline constexpr std::size_t StockTextCount = At(StockText::CaprineFodder) + 1;
 // Cattle line, sheep-and-goats line, fertility rate, cattle and caprine fodder.
 std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& household);
 
-// "Your herd needs N kg of fodder a year", or empty before the first advance.
+// "Your herd needs N kg of fodder a year", N the exact whole need from the
+// record's operands (not its rounded TotalNeed); empty before the first advance.
 std::string HerdFodderText(const BishopHousehold& household, const FodderRequirement& fodder);
 
 } // namespace havlo

@@ -1,13 +1,9 @@
 #include "NumberText.h"
 
-#include <array>
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <locale.h>
 #include <stdlib.h>
 
@@ -47,135 +43,6 @@ constexpr long double ExactPowersOfTen[ExactPowerMax + 1] = {
 
 // Digits that a uint64 mantissa can always hold: 10^19 - 1 < 2^64.
 constexpr int FastMantissaDigits = 19;
-
-__extension__ using Uint128 = unsigned __int128;
-
-struct FivePower {
-    std::uint64_t high, low;
-    int power;
-    bool exact;
-};
-
-#include "PowersOfFive.inc"
-
-constexpr int FiveStep = 28;
-
-template <std::uint64_t Base, std::size_t Count>
-constexpr std::array<std::uint64_t, Count> IntegerPowers()
-{
-    std::array<std::uint64_t, Count> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= Base;
-    }
-    return powers;
-}
-
-constexpr auto SmallPowersOfFive = IntegerPowers<5, FiveStep>();
-constexpr auto IntegerPowersOfTen = IntegerPowers<10, FastMantissaDigits + 1>();
-
-// An unsigned 256-bit number, least significant word first.
-using Wide = std::array<std::uint64_t, 4>;
-
-constexpr std::uint64_t Low(Uint128 value) { return static_cast<std::uint64_t>(value); }
-constexpr std::uint64_t High(Uint128 value) { return static_cast<std::uint64_t>(value >> 64); }
-
-Wide Multiply(Uint128 left, Uint128 right)
-{
-    Wide product{};
-    const std::uint64_t a[2] = {Low(left), High(left)};
-    const std::uint64_t b[2] = {Low(right), High(right)};
-    for (int i = 0; i < 2; ++i) {
-        std::uint64_t carry = 0;
-        for (int j = 0; j < 2; ++j) {
-            const Uint128 term = Uint128{a[i]} * b[j] + product[i + j] + carry;
-            product[i + j] = Low(term);
-            carry = High(term);
-        }
-        product[i + 2] = carry;
-    }
-    return product;
-}
-
-// Shifts a nonzero number left until its top bit is set; returns the shift.
-int Normalise(Wide& number)
-{
-    int shift = 0;
-    while (number[3] == 0) {
-        number = {0, number[0], number[1], number[2]};
-        shift += 64;
-    }
-    const int bits = std::countl_zero(number[3]);
-    if (bits != 0) {
-        for (int i = 3; i > 0; --i) number[i] = (number[i] << bits) | (number[i - 1] >> (64 - bits));
-        number[0] <<= bits;
-    }
-    return shift + bits;
-}
-
-// A value as a 64-bit significand times a power of two.
-struct Binary {
-    std::uint64_t significand;
-    std::int64_t power;
-};
-
-// A normal value (the significand's top bit set) as a long double. On the x87
-// extended type the value is written as it is stored: 64 significand bits,
-// then the sign and the biased exponent, which is much faster than ldexpl.
-long double MakeExtended(const Binary& binary)
-{
-    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
-        const std::uint64_t significand = binary.significand;
-        const auto exponent = static_cast<std::uint16_t>(binary.power + 63 + 16383);
-        long double value = 0;
-        std::memcpy(&value, &significand, sizeof significand);
-        std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof significand, &exponent, sizeof exponent);
-        return value;
-    } else {
-        return std::ldexp(static_cast<long double>(binary.significand), static_cast<int>(binary.power));
-    }
-}
-
-// digits * 10^power, correctly rounded to a normal extended value, by a
-// 256-bit product with a 128-bit power of five. The product is a lower bound
-// of the value. When the power of five was cut or digits were dropped
-// (`inexact`, and then digits >= 10^37 > 2^122), the value exceeds it by less
-// than (five + 3 * digits + 3) * 2^256 / (digits * five) < 2^135 units of its
-// normalised form, which can change the rounding only when the bits below the
-// significand lie that close under the half. Returns false then, and when
-// the value is not a normal extended one; the exact reader takes those.
-bool ConvertClose(Uint128 digits, bool inexact, std::int64_t power, long double& value)
-{
-    if (power < std::int64_t{FiveFirst} * FiveStep || power >= (std::int64_t{FiveLast} + 1) * FiveStep) return false;
-    const std::int64_t step = power >= 0 ? power / FiveStep : -((-power + FiveStep - 1) / FiveStep);
-    const FivePower& big = FivePowers[step - FiveFirst];
-    const std::uint64_t small = SmallPowersOfFive[static_cast<std::size_t>(power - step * FiveStep)];
-
-    // 5^power = five * 2^(fivePower - power), five cut to 128 bits
-    Wide power5 = Multiply((Uint128{big.high} << 64) | big.low, small);
-    const int fiveShift = Normalise(power5);
-    const Uint128 five = (Uint128{power5[3]} << 64) | power5[2];
-    const bool exact = !inexact && big.exact && power5[1] == 0 && power5[0] == 0;
-    const std::int64_t fivePower = big.power - fiveShift + 128 + power;
-
-    Wide product = Multiply(five, digits);
-    const int shift = Normalise(product);
-    Binary result{product[3], fivePower - shift + 192};
-    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    const bool beyondHalf = product[1] != 0 || product[0] != 0;
-    const bool up = product[2] > Half || (product[2] == Half && (beyondHalf || (result.significand & 1) != 0));
-    constexpr std::uint64_t Margin = std::uint64_t{1} << (135 - 128);
-    if (!up && !exact && product[2] >= Half - Margin) return false;
-    if (up && ++result.significand == 0) {
-        result.significand = Half;
-        ++result.power;
-    }
-    // Normal extended values: 2^-16382 <= value < 2^16384.
-    if (result.power < -16382 - 63 || result.power > 16383 - 63) return false;
-    value = MakeExtended(result);
-    return true;
-}
 
 // The conversion must not follow the process locale: the text has already
 // been checked against our own grammar and normalised to "C" form.
@@ -294,41 +161,33 @@ long double StrToFloat(std::string_view text)
         ++i;
     }
 
-    // The significant digits are read as the integer `mantissa` (the first
-    // nineteen) followed by `extension` (up to nineteen more), times
-    // 10^scale; digits beyond those only shift the scale, and `inexact`
-    // records whether any of them was not a zero.
+    // The mantissa is read as the integer `mantissa` times 10^scale; digits
+    // beyond the first nineteen significant ones only shift the scale, and
+    // `inexact` records whether any of them was not a zero.
     std::uint64_t mantissa = 0;
-    std::uint64_t extension = 0;
     int mantissaDigits = 0;
-    int extensionDigits = 0;
     std::int64_t scale = 0;
     bool inexact = false;
-    // Reads a run of digits from i; a fraction's digits lower the scale, an
-    // integer's dropped digits raise it.
-    auto takeDigits = [&](bool fraction) {
-        const std::size_t start = i;
-        if (mantissaDigits == 0)
-            while (i < n && text[i] == '0') ++i;
-        for (; i < n && IsDigit(text[i]) && mantissaDigits < FastMantissaDigits; ++i, ++mantissaDigits)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        for (; i < n && IsDigit(text[i]) && extensionDigits < FastMantissaDigits; ++i, ++extensionDigits)
-            extension = extension * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        const std::size_t kept = i;
-        for (; i < n && IsDigit(text[i]); ++i) inexact = inexact || text[i] != '0';
-        if (fraction)
-            scale -= static_cast<std::int64_t>(kept - start);
-        else
-            scale += static_cast<std::int64_t>(i - kept);
+    auto takeDigit = [&](int digit, bool fraction) {
+        if (mantissaDigits == 0 && digit == 0) {
+            scale -= fraction;
+        } else if (mantissaDigits < FastMantissaDigits) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
+            ++mantissaDigits;
+            scale -= fraction;
+        } else {
+            inexact = inexact || digit != 0;
+            scale += !fraction;
+        }
     };
     const std::size_t integerStart = i;
-    takeDigits(false);
+    for (; i < n && IsDigit(text[i]); ++i) takeDigit(text[i] - '0', false);
     bool anyDigit = i != integerStart;
     bool separator = false;
     if (i < n && text[i] == '.') {
         separator = true;
         const std::size_t fractionStart = ++i;
-        takeDigits(true);
+        for (; i < n && IsDigit(text[i]); ++i) takeDigit(text[i] - '0', true);
         anyDigit = anyDigit || i != fractionStart;
     }
     if (!anyDigit && !separator) FailFloat(text);
@@ -357,14 +216,8 @@ long double StrToFloat(std::string_view text)
 
     if (mantissa == 0) return negative ? -0.0L : 0.0L;
 
-    std::int64_t power = scale + exponent;
-    Uint128 digits = mantissa;
-    if (extension == 0)
-        power += extensionDigits; // trailing zeros
-    else
-        digits = digits * IntegerPowersOfTen[extensionDigits] + extension;
-
-    if (!inexact && extension == 0 && power >= -ExactPowerMax && power <= ExactPowerMax) {
+    const std::int64_t power = scale + exponent;
+    if (!inexact && power >= -ExactPowerMax && power <= ExactPowerMax) {
         const auto m = static_cast<long double>(mantissa);
         const long double value =
             power >= 0 ? m * ExactPowersOfTen[power] : m / ExactPowersOfTen[-power];
@@ -372,7 +225,6 @@ long double StrToFloat(std::string_view text)
     }
 
     long double value = 0;
-    if (ConvertClose(digits, inexact, power, value)) return negative ? -value : value;
     if (!ConvertSlow(text.substr(numberStart, mantissaEnd - numberStart), exponent < 0,
                      text.substr(exponentDigitsStart, exponentDigitsEnd - exponentDigitsStart), value))
         FailFloat(text);

@@ -21,27 +21,42 @@ float ToHouseholdFloor(long double value)
 
 ScenarioTexts ApplyDefaults()
 {
-    return {"4400", "700", "75", "100", "100", "1.5", "1", "40", "9", "60", "15", "10", "10"};
+    ScenarioTexts texts;
+    texts[At(ScenarioField::CattleFodder)] = "4400";
+    texts[At(ScenarioField::CaprineFodder)] = "700";
+    texts[At(ScenarioField::StockFertilityRate)] = "75";
+    texts[At(ScenarioField::PastureArea)] = "100";
+    texts[At(ScenarioField::PastureYield)] = "100";
+    texts[At(ScenarioField::HouseholdFloor)] = "1.5";
+    texts[At(ScenarioField::ChiefNo)] = "1";
+    texts[At(ScenarioField::ChiefFarmRents)] = "40";
+    texts[At(ScenarioField::BondiNo)] = "9";
+    texts[At(ScenarioField::BondiFarmRents)] = "60";
+    texts[At(ScenarioField::PoorNo)] = "15";
+    texts[At(ScenarioField::CommunityTithes)] = "10";
+    texts[At(ScenarioField::CommunityRents)] = "10";
+    return texts;
 }
 
 void ReadScenario(ScenarioParameters& scenario, const ScenarioTexts& texts)
 {
+    const auto text = [&texts](ScenarioField field) -> const std::string& { return texts[At(field)]; };
     // Braced initialisation evaluates in order, so the first failing text in
     // field order is the one reported and later ones are never looked at.
     const ScenarioParameters converted{
-        StrToInt(texts[0]),
-        StrToInt(texts[1]),
-        StrToInt(texts[2]),
-        StrToInt(texts[3]),
-        StrToInt(texts[4]),
-        ToHouseholdFloor(StrToFloat(texts[5])),
-        StrToInt(texts[6]),
-        StrToInt(texts[7]),
-        StrToInt(texts[8]),
-        StrToInt(texts[9]),
-        StrToInt(texts[10]),
-        StrToInt(texts[11]),
-        StrToInt(texts[12]),
+        .CattleFodder = StrToInt(text(ScenarioField::CattleFodder)),
+        .CaprineFodder = StrToInt(text(ScenarioField::CaprineFodder)),
+        .StockFertilityRate = StrToInt(text(ScenarioField::StockFertilityRate)),
+        .PastureArea = StrToInt(text(ScenarioField::PastureArea)),
+        .PastureYield = StrToInt(text(ScenarioField::PastureYield)),
+        .HouseholdFloor = ToHouseholdFloor(StrToFloat(text(ScenarioField::HouseholdFloor))),
+        .ChiefNo = StrToInt(text(ScenarioField::ChiefNo)),
+        .ChiefFarmRents = StrToInt(text(ScenarioField::ChiefFarmRents)),
+        .BondiNo = StrToInt(text(ScenarioField::BondiNo)),
+        .BondiFarmRents = StrToInt(text(ScenarioField::BondiFarmRents)),
+        .PoorNo = StrToInt(text(ScenarioField::PoorNo)),
+        .CommunityTithes = StrToInt(text(ScenarioField::CommunityTithes)),
+        .CommunityRents = StrToInt(text(ScenarioField::CommunityRents)),
     };
     scenario = converted;
 }

@@ -51,6 +51,28 @@ bool IsNearestFloat(long double value, float stored)
     return std::signbit(value) == std::signbit(stored);
 }
 
+// The integer field that the text of `field` converts into; null for the floor.
+std::int32_t* IntField(havlo::ScenarioParameters& record, havlo::ScenarioField field)
+{
+    using havlo::ScenarioField;
+    switch (field) {
+    case ScenarioField::CattleFodder: return &record.CattleFodder;
+    case ScenarioField::CaprineFodder: return &record.CaprineFodder;
+    case ScenarioField::StockFertilityRate: return &record.StockFertilityRate;
+    case ScenarioField::PastureArea: return &record.PastureArea;
+    case ScenarioField::PastureYield: return &record.PastureYield;
+    case ScenarioField::HouseholdFloor: return nullptr;
+    case ScenarioField::ChiefNo: return &record.ChiefNo;
+    case ScenarioField::ChiefFarmRents: return &record.ChiefFarmRents;
+    case ScenarioField::BondiNo: return &record.BondiNo;
+    case ScenarioField::BondiFarmRents: return &record.BondiFarmRents;
+    case ScenarioField::PoorNo: return &record.PoorNo;
+    case ScenarioField::CommunityTithes: return &record.CommunityTithes;
+    case ScenarioField::CommunityRents: return &record.CommunityRents;
+    }
+    __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -58,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     havlo::ScenarioTexts texts = havlo::ApplyDefaults();
     std::size_t start = 0;
-    for (std::size_t field = 0; field < havlo::ScenarioFieldCount && start <= input.size(); ++field) {
+    for (std::size_t place = 0; place < havlo::ScenarioFieldCount && start <= input.size(); ++place) {
         const std::size_t end = std::min(input.find('\n', start), input.size());
-        texts[field] = std::string(input.substr(start, end - start));
+        texts[place] = std::string(input.substr(start, end - start));
         start = end + 1;
     }
 
@@ -68,18 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     havlo::ScenarioParameters expected{};
     Outcome expectedOutcome = Outcome::Stored;
     std::string expectedMessage;
-    std::int32_t* const intFields[] = {&expected.CattleFodder, &expected.CaprineFodder, &expected.StockFertilityRate,
-                                       &expected.PastureArea,  &expected.PastureYield,  nullptr,
-                                       &expected.ChiefNo,      &expected.ChiefFarmRents, &expected.BondiNo,
-                                       &expected.BondiFarmRents, &expected.PoorNo,      &expected.CommunityTithes,
-                                       &expected.CommunityRents};
-    for (std::size_t field = 0; field < havlo::ScenarioFieldCount && expectedOutcome == Outcome::Stored; ++field) {
+    for (std::size_t place = 0; place < havlo::ScenarioFieldCount && expectedOutcome == Outcome::Stored; ++place) {
+        const auto field = static_cast<havlo::ScenarioField>(place);
+        const std::string& text = texts[havlo::At(field)];
         try {
-            if (intFields[field] != nullptr) {
-                *intFields[field] = havlo::StrToInt(texts[field]);
+            if (std::int32_t* const target = IntField(expected, field)) {
+                *target = havlo::StrToInt(text);
                 continue;
             }
-            const long double value = havlo::StrToFloat(texts[field]);
+            const long double value = havlo::StrToFloat(text);
             if (std::fabs(value) >= 0x1p128L - 0x1p103L) {
                 expectedOutcome = Outcome::Overflow;
                 expectedMessage = "Floating point overflow";
@@ -93,7 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const havlo::ScenarioParameters before{7, -7, 1, 2, 3, -0.0f, 4, 5, 6, 8, 9, 10, 11};
+    const havlo::ScenarioParameters before{.CattleFodder = 7, .CaprineFodder = -7, .StockFertilityRate = 1,
+                                           .PastureArea = 2, .PastureYield = 3, .HouseholdFloor = -0.0f,
+                                           .ChiefNo = 4, .ChiefFarmRents = 5, .BondiNo = 6, .BondiFarmRents = 8,
+                                           .PoorNo = 9, .CommunityTithes = 10, .CommunityRents = 11};
     havlo::ScenarioParameters record = before;
     Outcome outcome = Outcome::Stored;
     std::string message;

@@ -1,18 +1,15 @@
 #include "BishopHousehold.h"
+#include "TableRows.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <ostream>
 #include <string>
 
 namespace havlo {
 namespace {
-
-constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 ScenarioParameters DefaultScenario()
 {
@@ -60,16 +57,15 @@ TEST(BishopYearCycle, ScenarioIsCopiedOnlyAtFirstAdvance)
     (void)AdvanceYear(household, scenario, fodder);
 
     ScenarioTexts changed = ApplyDefaults();
-    changed[0] = "1";
-    changed[1] = "2";
-    changed[2] = "3";
+    changed[At(ScenarioField::CattleFodder)] = "1";
+    changed[At(ScenarioField::CaprineFodder)] = "2";
+    changed[At(ScenarioField::StockFertilityRate)] = "3";
     ReadScenario(scenario, changed);
     (void)AdvanceYear(household, scenario, fodder);
 
     EXPECT_EQ(household.Working, DefaultScenario());
-    EXPECT_EQ(BishopStockTexts(household)[2], "75%");
-    EXPECT_EQ(BishopStockTexts(household)[3], "4400");
-    EXPECT_EQ(BishopStockTexts(household)[4], "700");
+    EXPECT_EQ(BishopStockTexts(household),
+              (StockTexts{"121    Cattle", "50    Sheep and Goats", "75%", "4400", "700"}));
     EXPECT_EQ(fodder.TotalNeed, 567400.0f);
 }
 
@@ -100,6 +96,8 @@ TEST(BishopYearCycle, YearStopsAtLargest)
 
 // ---- Fodder requirement --------------------------------------------------
 
+// The record keeps the low 32 bits of each product as a float and a float
+// sum; the herd line shows the exact whole need from the same operands.
 struct FodderCase {
     const char* name;
     std::int32_t cattle, cattleFodder, caprines, caprineFodder;
@@ -110,7 +108,7 @@ void PrintTo(const FodderCase& row, std::ostream* os) { *os << row.name; }
 
 class FodderProducts : public testing::TestWithParam<FodderCase> {};
 
-TEST_P(FodderProducts, Low32BitsAsFloat)
+TEST_P(FodderProducts, RecordKeepsLow32BitsHerdLineShowsExactNeed)
 {
     const FodderCase& row = GetParam();
     FodderRequirement fodder{row.cattle, row.cattleFodder, row.caprines, row.caprineFodder, 9.0f, 9.0f, 9.0f};
@@ -128,16 +126,42 @@ TEST_P(FodderProducts, Low32BitsAsFloat)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FodderProducts,
-    testing::Values(FodderCase{"Zero", 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, "0"},
-                    FodderCase{"Defaults", 121, 4400, 50, 700, 532400.0f, 35000.0f, 567400.0f, "567400"},
-                    FodderCase{"Negative", -3, 7, 4, -5, -21.0f, -20.0f, -41.0f, "-41"},
-                    FodderCase{"WrapsToZero", 65536, 65536, 1, 1, 0.0f, 1.0f, 1.0f, "1"},
-                    FodderCase{"WrapsNegative", 46341, 46341, 0, 5, -2147479015.0f, 0.0f, -2147479015.0f, "-2147479040"},
-                    FodderCase{"MinTimesMinusOne", Int32Min, -1, Int32Min, 1, -2147483648.0f, -2147483648.0f,
-                               -4294967296.0f, "-4294967296"},
-                    FodderCase{"FloatRoundsProduct", 16777217, 1, 0, 0, 16777216.0f, 0.0f, 16777216.0f, "16777216"},
-                    FodderCase{"FloatRoundsSum", 16777216, 1, 1, 1, 16777216.0f, 1.0f, 16777216.0f, "16777216"}),
-    [](const testing::TestParamInfo<FodderCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        FodderCase{.name = "Zero", .cattle = 0, .cattleFodder = 0, .caprines = 0, .caprineFodder = 0,
+                   .cattleNeed = 0.0f, .caprineNeed = 0.0f, .totalNeed = 0.0f, .herdText = "0"},
+        FodderCase{.name = "Defaults", .cattle = 121, .cattleFodder = 4400, .caprines = 50, .caprineFodder = 700,
+                   .cattleNeed = 532400.0f, .caprineNeed = 35000.0f, .totalNeed = 567400.0f, .herdText = "567400"},
+        FodderCase{.name = "Negative", .cattle = -3, .cattleFodder = 7, .caprines = 4, .caprineFodder = -5,
+                   .cattleNeed = -21.0f, .caprineNeed = -20.0f, .totalNeed = -41.0f, .herdText = "-41"},
+        // 121 * 2147483647 = 259845521287, whose low 32 bits are 2147483527.
+        FodderCase{.name = "ProductBeyond32Bits", .cattle = 121, .cattleFodder = Int32Max, .caprines = 50,
+                   .caprineFodder = 700, .cattleNeed = 2147483520.0f, .caprineNeed = 35000.0f,
+                   .totalNeed = 2147518464.0f, .herdText = "259845556287"},
+        FodderCase{.name = "NegativeBeyond32Bits", .cattle = 121, .cattleFodder = Int32Min, .caprines = 50,
+                   .caprineFodder = 700, .cattleNeed = -2147483648.0f, .caprineNeed = 35000.0f,
+                   .totalNeed = -2147448704.0f, .herdText = "-259845486408"},
+        FodderCase{.name = "WrapsToZero", .cattle = 65536, .cattleFodder = 65536, .caprines = 1, .caprineFodder = 1,
+                   .cattleNeed = 0.0f, .caprineNeed = 1.0f, .totalNeed = 1.0f, .herdText = "4294967297"},
+        FodderCase{.name = "WrapsNegative", .cattle = 46341, .cattleFodder = 46341, .caprines = 0, .caprineFodder = 5,
+                   .cattleNeed = -2147479015.0f, .caprineNeed = 0.0f, .totalNeed = -2147479015.0f,
+                   .herdText = "2147488281"},
+        FodderCase{.name = "MinTimesMinusOne", .cattle = Int32Min, .cattleFodder = -1, .caprines = Int32Min,
+                   .caprineFodder = 1, .cattleNeed = -2147483648.0f, .caprineNeed = -2147483648.0f,
+                   .totalNeed = -4294967296.0f, .herdText = "0"},
+        // 2^62 twice: the one sum beyond the int64 range.
+        FodderCase{.name = "LargestNeed", .cattle = Int32Min, .cattleFodder = Int32Min, .caprines = Int32Min,
+                   .caprineFodder = Int32Min, .cattleNeed = 0.0f, .caprineNeed = 0.0f, .totalNeed = 0.0f,
+                   .herdText = "9223372036854775808"},
+        FodderCase{.name = "SmallestNeed", .cattle = Int32Max, .cattleFodder = Int32Min, .caprines = Int32Min,
+                   .caprineFodder = Int32Max, .cattleNeed = -2147483648.0f, .caprineNeed = -2147483648.0f,
+                   .totalNeed = -4294967296.0f, .herdText = "-9223372032559808512"},
+        FodderCase{.name = "FloatRoundsProduct", .cattle = 16777217, .cattleFodder = 1, .caprines = 0,
+                   .caprineFodder = 0, .cattleNeed = 16777216.0f, .caprineNeed = 0.0f, .totalNeed = 16777216.0f,
+                   .herdText = "16777217"},
+        FodderCase{.name = "FloatRoundsSum", .cattle = 16777216, .cattleFodder = 1, .caprines = 1, .caprineFodder = 1,
+                   .cattleNeed = 16777216.0f, .caprineNeed = 1.0f, .totalNeed = 16777216.0f,
+                   .herdText = "16777217"}),
+    RowName<FodderCase>);
 
 TEST(HerdFodderText, EmptyBeforeFirstAdvanceWhateverTheFodder)
 {

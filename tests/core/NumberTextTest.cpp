@@ -1,33 +1,16 @@
 #include "NumberText.h"
+#include "TableRows.h"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace havlo {
 namespace {
-
-constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
-
-template <typename Case>
-std::string RowName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
-
-// Rows print as their text rather than as raw bytes.
-template <typename Case>
-void PrintRow(const Case& row, std::ostream* os)
-{
-    *os << '\'' << row.text << '\'';
-}
 
 // ---- Integer texts -------------------------------------------------------
 
@@ -36,7 +19,7 @@ struct IntCase {
     std::string_view text;
     std::int32_t value;
 };
-void PrintTo(const IntCase& row, std::ostream* os) { PrintRow(row, os); }
+void PrintTo(const IntCase& row, std::ostream* os) { PrintText(row, os); }
 
 class IntegerTextAccepted : public testing::TestWithParam<IntCase> {};
 
@@ -63,40 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"HexInnerZerosSignificant", "$10000000", 0x10000000}),
     RowName<IntCase>);
 
-struct TextCase {
-    const char* name;
-    std::string_view text;
-};
-void PrintTo(const TextCase& row, std::ostream* os) { PrintRow(row, os); }
-
-class IntegerTextRejected : public testing::TestWithParam<TextCase> {};
-
-TEST_P(IntegerTextRejected, ThrowsConversionErrorNamingText)
-{
-    const std::string_view text = GetParam().text;
-    try {
-        (void)StrToInt(text);
-        FAIL() << "accepted '" << text << "'";
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + std::string(text) + "' is not a valid integer value");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, IntegerTextRejected,
-    testing::Values(TextCase{"SpaceAfter", "12 "}, TextCase{"TabBefore", "\t12"}, TextCase{"Empty", ""},
-                    TextCase{"SpacesOnly", "   "}, TextCase{"LoneMinus", "-"}, TextCase{"LonePlus", "+"},
-                    TextCase{"LoneDollar", "$"}, TextCase{"LoneZeroX", "0x"}, TextCase{"LoneX", "x"},
-                    TextCase{"SignBeforePrefix", "-$10"}, TextCase{"PlusBeforePrefix", "+0x10"},
-                    TextCase{"AboveInt32Max", "2147483648"}, TextCase{"BelowInt32Min", "-2147483649"},
-                    TextCase{"HugeDigitString", "99999999999999999999999999999999999999"},
-                    TextCase{"HexNineDigits", "$100000000"}, TextCase{"HexNineDigitsAfterZeros", "0x00123456789"},
-                    TextCase{"InnerSpace", "1 2"}, TextCase{"TrailingLetter", "12a"}, TextCase{"BadHexDigit", "0x1G"},
-                    TextCase{"DoubleSign", "--1"}, TextCase{"SignAfterPrefix", "x-1"},
-                    TextCase{"SpaceAfterSign", "- 1"}, TextCase{"Decimal", "1.0"}, TextCase{"Exponent", "1e3"},
-                    TextCase{"DoublePrefix", "$0x1"}, TextCase{"ZeroZeroX", "00x1"}),
-    RowName<TextCase>);
-
 // ---- Real texts ----------------------------------------------------------
 
 struct RealCase {
@@ -104,7 +53,7 @@ struct RealCase {
     std::string_view text;
     long double value;
 };
-void PrintTo(const RealCase& row, std::ostream* os) { PrintRow(row, os); }
+void PrintTo(const RealCase& row, std::ostream* os) { PrintText(row, os); }
 
 class RealTextAccepted : public testing::TestWithParam<RealCase> {};
 
@@ -141,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"UnderflowToZero", "1e-4999", 0.0L}, RealCase{"NegativeUnderflow", "-1e-4999", -0.0L},
                     RealCase{"ZeroWithLargeExponent", "0e4999", 0.0L},
                     RealCase{"HalfwayRoundsToEven", "18446744073709551617", 18446744073709551616.0L},
-                    // Long texts read through the 128-bit power of five: ties
-                    // and values a hair from a tie, which only the exact
-                    // reader can settle, once found by a differential run.
+                    // Ties and values a hair from a tie beyond nineteen
+                    // digits: only an exact reading of every digit settles them.
                     RealCase{"TieInTwentyOneDigitsRoundsToEven", "871485546798747.953475e4", 871485546798747.953475e4L},
                     RealCase{"TieBeyondThirtyEightDigits", "7880556093876990214166532685045694877949415134137002491904",
                              7880556093876990214166532685045694877949415134137002491904.0L},
@@ -157,35 +105,99 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"SmallestNormal", "3.36210314311209350626e-4932", 3.36210314311209350626e-4932L}),
     RowName<RealCase>);
 
-class RealTextRejected : public testing::TestWithParam<TextCase> {};
+// ---- Rejected texts ------------------------------------------------------
 
-TEST_P(RealTextRejected, ThrowsConversionErrorNamingText)
+enum class Reader { Integer, Real };
+
+struct RejectedCase {
+    Reader reader;
+    const char* name;
+    std::string_view text;
+};
+void PrintTo(const RejectedCase& row, std::ostream* os) { PrintText(row, os); }
+
+std::string RejectedRowName(const testing::TestParamInfo<RejectedCase>& info)
 {
-    const std::string_view text = GetParam().text;
+    return std::string(info.param.reader == Reader::Integer ? "Integer" : "Real") + info.param.name;
+}
+
+class TextRejected : public testing::TestWithParam<RejectedCase> {};
+
+TEST_P(TextRejected, ThrowsConversionErrorNamingText)
+{
+    const RejectedCase& row = GetParam();
+    const bool integer = row.reader == Reader::Integer;
     try {
-        (void)StrToFloat(text);
-        FAIL() << "accepted '" << text << "'";
+        if (integer)
+            (void)StrToInt(row.text);
+        else
+            (void)StrToFloat(row.text);
+        FAIL() << "accepted '" << row.text << "'";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + std::string(text) + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(error.what()), "'" + std::string(row.text) + "' is not a valid " +
+                                                 (integer ? "integer" : "floating point") + " value");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, RealTextRejected,
-    testing::Values(TextCase{"Empty", ""}, TextCase{"SpacesOnly", "  "}, TextCase{"LonePlus", "+"},
-                    TextCase{"LoneMinus", "-"}, TextCase{"Comma", "1,5"}, TextCase{"Thousands", "1,000"},
-                    TextCase{"SpaceBeforeSeparator", "1 .5"}, TextCase{"Inf", "INF"}, TextCase{"Nan", "nan"},
-                    TextCase{"HexFloat", "0x1p3"}, TextCase{"ExponentTooLarge", "1e5000"},
-                    TextCase{"NegativeExponentTooLarge", "1e-5000"},
-                    TextCase{"ExponentTooLargeAfterZeros", "1e000005000"},
-                    TextCase{"BeyondLongDoubleRange", "1e4999"}, TextCase{"JustBeyondLongDoubleMax", "1.2e4932"},
-                    TextCase{"NegativeBeyondRange", "-9.9e4998"}, TextCase{"TwoSeparators", "1..2"},
-                    TextCase{"ExponentOnly", "E5"}, TextCase{"SignedExponentOnly", "-e5"},
-                    TextCase{"FractionalExponent", "1e2.5"}, TextCase{"SpaceAfterSign", "- 1"},
-                    TextCase{"TabAfter", "1\t"}, TextCase{"TabBefore", "\t1"}, TextCase{"SpaceBeforeExponent", "1 e5"},
-                    TextCase{"SpaceInExponent", "1e 5"}, TextCase{"DoubleExponentSign", "1e+-5"},
-                    TextCase{"DoubleSign", "+-1"}, TextCase{"TwoExponents", "1e5e5"}, TextCase{"Letter", "abc"}),
-    RowName<TextCase>);
+    Rows, TextRejected,
+    testing::Values(
+        RejectedCase{.reader = Reader::Integer, .name = "SpaceAfter", .text = "12 "},
+        RejectedCase{.reader = Reader::Integer, .name = "TabBefore", .text = "\t12"},
+        RejectedCase{.reader = Reader::Integer, .name = "Empty", .text = ""},
+        RejectedCase{.reader = Reader::Integer, .name = "SpacesOnly", .text = "   "},
+        RejectedCase{.reader = Reader::Integer, .name = "LoneMinus", .text = "-"},
+        RejectedCase{.reader = Reader::Integer, .name = "LonePlus", .text = "+"},
+        RejectedCase{.reader = Reader::Integer, .name = "LoneDollar", .text = "$"},
+        RejectedCase{.reader = Reader::Integer, .name = "LoneZeroX", .text = "0x"},
+        RejectedCase{.reader = Reader::Integer, .name = "LoneX", .text = "x"},
+        RejectedCase{.reader = Reader::Integer, .name = "SignBeforePrefix", .text = "-$10"},
+        RejectedCase{.reader = Reader::Integer, .name = "PlusBeforePrefix", .text = "+0x10"},
+        RejectedCase{.reader = Reader::Integer, .name = "AboveInt32Max", .text = "2147483648"},
+        RejectedCase{.reader = Reader::Integer, .name = "BelowInt32Min", .text = "-2147483649"},
+        RejectedCase{.reader = Reader::Integer, .name = "HugeDigitString", .text = "99999999999999999999999999999999999999"},
+        RejectedCase{.reader = Reader::Integer, .name = "HexNineDigits", .text = "$100000000"},
+        RejectedCase{.reader = Reader::Integer, .name = "HexNineDigitsAfterZeros", .text = "0x00123456789"},
+        RejectedCase{.reader = Reader::Integer, .name = "InnerSpace", .text = "1 2"},
+        RejectedCase{.reader = Reader::Integer, .name = "TrailingLetter", .text = "12a"},
+        RejectedCase{.reader = Reader::Integer, .name = "BadHexDigit", .text = "0x1G"},
+        RejectedCase{.reader = Reader::Integer, .name = "DoubleSign", .text = "--1"},
+        RejectedCase{.reader = Reader::Integer, .name = "SignAfterPrefix", .text = "x-1"},
+        RejectedCase{.reader = Reader::Integer, .name = "SpaceAfterSign", .text = "- 1"},
+        RejectedCase{.reader = Reader::Integer, .name = "Decimal", .text = "1.0"},
+        RejectedCase{.reader = Reader::Integer, .name = "Exponent", .text = "1e3"},
+        RejectedCase{.reader = Reader::Integer, .name = "DoublePrefix", .text = "$0x1"},
+        RejectedCase{.reader = Reader::Integer, .name = "ZeroZeroX", .text = "00x1"},
+        RejectedCase{.reader = Reader::Real, .name = "Empty", .text = ""},
+        RejectedCase{.reader = Reader::Real, .name = "SpacesOnly", .text = "  "},
+        RejectedCase{.reader = Reader::Real, .name = "LonePlus", .text = "+"},
+        RejectedCase{.reader = Reader::Real, .name = "LoneMinus", .text = "-"},
+        RejectedCase{.reader = Reader::Real, .name = "Comma", .text = "1,5"},
+        RejectedCase{.reader = Reader::Real, .name = "Thousands", .text = "1,000"},
+        RejectedCase{.reader = Reader::Real, .name = "SpaceBeforeSeparator", .text = "1 .5"},
+        RejectedCase{.reader = Reader::Real, .name = "Inf", .text = "INF"},
+        RejectedCase{.reader = Reader::Real, .name = "Nan", .text = "nan"},
+        RejectedCase{.reader = Reader::Real, .name = "HexFloat", .text = "0x1p3"},
+        RejectedCase{.reader = Reader::Real, .name = "ExponentTooLarge", .text = "1e5000"},
+        RejectedCase{.reader = Reader::Real, .name = "NegativeExponentTooLarge", .text = "1e-5000"},
+        RejectedCase{.reader = Reader::Real, .name = "ExponentTooLargeAfterZeros", .text = "1e000005000"},
+        RejectedCase{.reader = Reader::Real, .name = "BeyondLongDoubleRange", .text = "1e4999"},
+        RejectedCase{.reader = Reader::Real, .name = "JustBeyondLongDoubleMax", .text = "1.2e4932"},
+        RejectedCase{.reader = Reader::Real, .name = "NegativeBeyondRange", .text = "-9.9e4998"},
+        RejectedCase{.reader = Reader::Real, .name = "TwoSeparators", .text = "1..2"},
+        RejectedCase{.reader = Reader::Real, .name = "ExponentOnly", .text = "E5"},
+        RejectedCase{.reader = Reader::Real, .name = "SignedExponentOnly", .text = "-e5"},
+        RejectedCase{.reader = Reader::Real, .name = "FractionalExponent", .text = "1e2.5"},
+        RejectedCase{.reader = Reader::Real, .name = "SpaceAfterSign", .text = "- 1"},
+        RejectedCase{.reader = Reader::Real, .name = "TabAfter", .text = "1\t"},
+        RejectedCase{.reader = Reader::Real, .name = "TabBefore", .text = "\t1"},
+        RejectedCase{.reader = Reader::Real, .name = "SpaceBeforeExponent", .text = "1 e5"},
+        RejectedCase{.reader = Reader::Real, .name = "SpaceInExponent", .text = "1e 5"},
+        RejectedCase{.reader = Reader::Real, .name = "DoubleExponentSign", .text = "1e+-5"},
+        RejectedCase{.reader = Reader::Real, .name = "DoubleSign", .text = "+-1"},
+        RejectedCase{.reader = Reader::Real, .name = "TwoExponents", .text = "1e5e5"},
+        RejectedCase{.reader = Reader::Real, .name = "Letter", .text = "abc"}),
+    RejectedRowName);
 
 // A C-string reading would stop at the NUL and take "1".
 TEST(NumberText, EmbeddedNulIsNotTheEndOfTheText)

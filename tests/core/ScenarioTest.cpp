@@ -1,4 +1,5 @@
 #include "Scenario.h"
+#include "TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,46 +8,62 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace havlo {
 namespace {
-
-constexpr std::size_t HouseholdFloorIndex = 5;
-
-template <typename Case>
-std::string RowName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 // A record in which every field differs from the defaults and from zero, so
 // that any store into it shows.
 ScenarioParameters DistinctRecord()
 {
-    return {11, 12, 13, 14, 15, 16.25f, 17, 18, 19, 20, 21, 22, 23};
+    return {.CattleFodder = 11, .CaprineFodder = 12, .StockFertilityRate = 13, .PastureArea = 14,
+            .PastureYield = 15, .HouseholdFloor = 16.25f, .ChiefNo = 17, .ChiefFarmRents = 18, .BondiNo = 19,
+            .BondiFarmRents = 20, .PoorNo = 21, .CommunityTithes = 22, .CommunityRents = 23};
 }
 
-ScenarioTexts WithText(std::size_t index, std::string text)
+ScenarioTexts WithText(ScenarioField field, std::string text)
 {
     ScenarioTexts texts = ApplyDefaults();
-    texts[index] = std::move(text);
+    texts[At(field)] = std::move(text);
     return texts;
+}
+
+// Reads `texts` into the distinct record, expecting it to fail with `Error`;
+// returns the message and checks that the record kept every field.
+template <typename Error>
+std::string ReadFailure(const ScenarioTexts& texts)
+{
+    ScenarioParameters scenario = DistinctRecord();
+    std::string message;
+    try {
+        ReadScenario(scenario, texts);
+        ADD_FAILURE() << "no failure";
+    } catch (const Error& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(scenario, DistinctRecord());
+    return message;
 }
 
 TEST(ReadScenario, DefaultsGiveTheModelValues)
 {
     ScenarioParameters scenario = DistinctRecord();
     ReadScenario(scenario, ApplyDefaults());
-    const ScenarioParameters expected{4400, 700, 75, 100, 100, 1.5f, 1, 40, 9, 60, 15, 10, 10};
+    const ScenarioParameters expected{.CattleFodder = 4400, .CaprineFodder = 700, .StockFertilityRate = 75,
+                                      .PastureArea = 100, .PastureYield = 100, .HouseholdFloor = 1.5f, .ChiefNo = 1,
+                                      .ChiefFarmRents = 40, .BondiNo = 9, .BondiFarmRents = 60, .PoorNo = 15,
+                                      .CommunityTithes = 10, .CommunityRents = 10};
     EXPECT_EQ(scenario, expected);
 }
 
 TEST(ReadScenario, StoresValuesWithoutRange)
 {
     ScenarioTexts texts = ApplyDefaults();
-    texts[3] = "250";   // PastureArea above 100 %
-    texts[10] = "-5";   // PoorNo below zero
-    texts[0] = "$FFFFFFFF";
+    texts[At(ScenarioField::PastureArea)] = "250"; // above 100 %
+    texts[At(ScenarioField::PoorNo)] = "-5";
+    texts[At(ScenarioField::CattleFodder)] = "$FFFFFFFF";
     ScenarioParameters scenario{};
     ReadScenario(scenario, texts);
     EXPECT_EQ(scenario.PastureArea, 250);
@@ -58,38 +75,33 @@ TEST(ReadScenario, StoresValuesWithoutRange)
 
 // ---- All or nothing on a bad text ----------------------------------------
 
-class BadTextAtPosition : public testing::TestWithParam<std::size_t> {};
+std::vector<ScenarioField> EveryField()
+{
+    std::vector<ScenarioField> fields;
+    for (std::size_t place = 0; place < ScenarioFieldCount; ++place) fields.push_back(static_cast<ScenarioField>(place));
+    return fields;
+}
 
-TEST_P(BadTextAtPosition, LeavesRecordUnchangedAndNamesText)
+class BadTextInField : public testing::TestWithParam<ScenarioField> {};
+
+TEST_P(BadTextInField, LeavesRecordUnchangedAndNamesText)
 {
     for (const char* bad : {"", "7a", "1 .5"}) {
         SCOPED_TRACE(std::string("text '") + bad + "'");
-        ScenarioParameters scenario = DistinctRecord();
-        try {
-            ReadScenario(scenario, WithText(GetParam(), bad));
-            FAIL() << "no failure";
-        } catch (const ConversionError& error) {
-            EXPECT_NE(std::string(error.what()).find(std::string("'") + bad + "'"), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(scenario, DistinctRecord());
+        const std::string message = ReadFailure<ConversionError>(WithText(GetParam(), bad));
+        EXPECT_NE(message.find(std::string("'") + bad + "'"), std::string::npos) << message;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryField, BadTextAtPosition, testing::Range<std::size_t>(0, ScenarioFieldCount));
+INSTANTIATE_TEST_SUITE_P(EveryField, BadTextInField, testing::ValuesIn(EveryField()),
+                         [](const testing::TestParamInfo<ScenarioField>& info) { return std::to_string(At(info.param)); });
 
 TEST(ReadScenario, ReportsFirstBadTextInFieldOrder)
 {
     ScenarioTexts texts = ApplyDefaults();
-    texts[2] = "first";
-    texts[9] = "second";
-    ScenarioParameters scenario = DistinctRecord();
-    try {
-        ReadScenario(scenario, texts);
-        FAIL() << "no failure";
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'first' is not a valid integer value");
-    }
-    EXPECT_EQ(scenario, DistinctRecord());
+    texts[At(ScenarioField::StockFertilityRate)] = "first";
+    texts[At(ScenarioField::BondiFarmRents)] = "second";
+    EXPECT_EQ(ReadFailure<ConversionError>(texts), "'first' is not a valid integer value");
 }
 
 // ---- HouseholdFloor: real text rounded to float ---------------------------
@@ -99,14 +111,14 @@ struct FloorCase {
     const char* text;
     float value;
 };
-void PrintTo(const FloorCase& row, std::ostream* os) { *os << '\'' << row.text << '\''; }
+void PrintTo(const FloorCase& row, std::ostream* os) { PrintText(row, os); }
 
 class HouseholdFloorStored : public testing::TestWithParam<FloorCase> {};
 
 TEST_P(HouseholdFloorStored, ExactFloat)
 {
     ScenarioParameters scenario = DistinctRecord();
-    ReadScenario(scenario, WithText(HouseholdFloorIndex, GetParam().text));
+    ReadScenario(scenario, WithText(ScenarioField::HouseholdFloor, GetParam().text));
     // Bit patterns, so that -0 and 0 differ.
     EXPECT_EQ(std::bit_cast<std::uint32_t>(scenario.HouseholdFloor), std::bit_cast<std::uint32_t>(GetParam().value))
         << scenario.HouseholdFloor;
@@ -136,23 +148,16 @@ struct OverflowCase {
     const char* name;
     const char* text;
 };
-void PrintTo(const OverflowCase& row, std::ostream* os) { *os << '\'' << row.text << '\''; }
+void PrintTo(const OverflowCase& row, std::ostream* os) { PrintText(row, os); }
 
 class HouseholdFloorOverflow : public testing::TestWithParam<OverflowCase> {};
 
 TEST_P(HouseholdFloorOverflow, ThrowsOverflowAndLeavesRecord)
 {
-    ScenarioParameters scenario = DistinctRecord();
     // A bad text after the overflowing field is never looked at.
-    ScenarioTexts texts = WithText(HouseholdFloorIndex, GetParam().text);
-    texts[11] = "bad";
-    try {
-        ReadScenario(scenario, texts);
-        FAIL() << "no failure";
-    } catch (const OverflowError& error) {
-        EXPECT_EQ(std::string(error.what()), "Floating point overflow");
-    }
-    EXPECT_EQ(scenario, DistinctRecord());
+    ScenarioTexts texts = WithText(ScenarioField::HouseholdFloor, GetParam().text);
+    texts[At(ScenarioField::CommunityTithes)] = "bad";
+    EXPECT_EQ(ReadFailure<OverflowError>(texts), "Floating point overflow");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,11 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadScenario, BadTextBeforeOverflowReportsConversion)
 {
-    ScenarioTexts texts = WithText(HouseholdFloorIndex, "1e39");
-    texts[1] = "";
-    ScenarioParameters scenario = DistinctRecord();
-    EXPECT_THROW(ReadScenario(scenario, texts), ConversionError);
-    EXPECT_EQ(scenario, DistinctRecord());
+    ScenarioTexts texts = WithText(ScenarioField::HouseholdFloor, "1e39");
+    texts[At(ScenarioField::CaprineFodder)] = "";
+    EXPECT_EQ(ReadFailure<ConversionError>(texts), "'' is not a valid integer value");
 }
 
 } // namespace
