@@ -41,6 +41,11 @@ R="-R${LL%/}+r"
 # 1 pt on the map is 1 pixel of map.png: drawn at 288 dpi (4x), a little larger
 # than 464 pt so that the edges can be trimmed away cleanly.
 J="-JL-25/60/52/68/6.47i"
+# The game shows the map from its top-left corner in a 457 x 289 window: the
+# right 7 and the bottom 3 pixels of map.png are never seen. The banner and the
+# legend stand about 5 pt inside the edges of the part that is seen.
+HIDDEN_RIGHT=7
+HIDDEN_BOTTOM=3
 
 # A soft light band of shallow water along every coast: the land mask, blurred.
 gmt grdlandmask -R-100/50/32/88 -I0.1 -Di -N0/1 -A100/0/1 -G"$tmp/land.nc"
@@ -147,15 +152,15 @@ gmt begin "$tmp/map4x" png E288
 -65.0 54.2 13p,NewCenturySchlbk-Italic,$HALO CM Markland
 -56.6 48.9 13p,NewCenturySchlbk-Italic,$HALO CM Vinland
 T
-  # the settlements, in two lines each, clear of the Vinland route
+  # the settlements, in two lines each, clear of the Vinland route and the legend
   for line in "+6.5p Eastern" "-6.5p Settlement"; do
-    echo "-44.72 58.15 ${line#* }" | gmt text -F+f12.5p,NewCenturySchlbk-Roman,$HALO+jRM -D0p/${line%% *}
+    echo "-44.72 58.15 ${line#* }" | gmt text -F+f12.5p,NewCenturySchlbk-Roman,$HALO+jRM -D-4p/${line%% *}
   done
   for line in "+7p Western" "-7p Settlement"; do
     echo "-51.0 64.25 ${line#* }" | gmt text -F+f12.5p,NewCenturySchlbk-Roman,35/35/35+jLM -D7p/${line%% *}
   done
   echo "The North Atlantic, AD 1050" |
-    gmt text -F+cTR+f17p,Palatino-BoldItalic,90/20/15 -Dj14p/8p -G$PAPER -W1p,$INK -C6p/4p+tO
+    gmt text -F+cTR+f17p,Palatino-BoldItalic,90/20/15 -Dj$((HIDDEN_RIGHT + 12))p/8p -G$PAPER -W1p,$INK -C6p/4p+tO
   cat > "$tmp/legend.txt" <<L
 S 0.22i - 0.36i - 2p,$RED 0.5i Sailing route to Greenland
 S 0.22i - 0.36i - 1.6p,$RED,2_3:0 0.5i Routes by way of Iceland
@@ -163,7 +168,8 @@ S 0.22i - 0.36i - 2p,$GOLD,6_3:0 0.5i Voyages to Vinland
 S 0.22i c 7p $RED 1.2p,white 0.5i Norse settlement
 S 0.22i a 11p 240/180/40 0.8p,60/40/10 0.5i Norse camp in Vinland
 L
-  gmt legend "$tmp/legend.txt" -DjBC+w2.6i+o22p/6p -F+p0.8p,$INK+g$PAPER@10+r4p \
+  # wide enough for its longest line, and its left edge clear of the Eastern Settlement
+  gmt legend "$tmp/legend.txt" -DjBC+w2.9i+o32.8p/$((HIDDEN_BOTTOM + 6))p -F+p0.8p,$INK+g$PAPER@10+r4p \
     --FONT_ANNOT_PRIMARY=13p,NewCenturySchlbk-Roman
 gmt end
 # trim the few pixels of frame and edge to exactly 4 x 464:292, then shrink
