@@ -4,6 +4,10 @@ screen reader user would: title, map, key variables, farm type, the bishop's
 household and two of its years. Run by run-road.sh, which gives it a display,
 the accessibility bus and the running game.
 
+With --shots DIR it goes on to the households of the other three ranks, with
+their stock and land, and saves a picture of each of the seventeen windows on
+the way, as the player sees it, in DIR.
+
 It finds every control by its role and the name a screen reader speaks, acts
 on it with the action the control offers, and reads the texts the game writes
 back. The tree fills and changes asynchronously, so every look-up is retried
@@ -11,6 +15,8 @@ until the run's time is up.
 """
 
 import argparse
+import os
+import subprocess
 import sys
 import time
 import warnings
@@ -45,15 +51,60 @@ DEFAULTS = {
 }
 
 
+# The ranks after the bishop, each with the caption of its household and the
+# stem of its pictures.
+OTHER_RANKS = (("Chief", "Chief Household", "chief"), ("Bondi", "Bondi Household", "bondi"),
+               ("Poor", "Poor Household", "poor"))
+
+
 class RoadError(Exception):
     pass
 
 
+class Camera:
+    """Saves pictures of the game's windows, each by its own X window id.
+
+    Several windows share a caption (every rank has a "Your Land"), and each
+    window the game shows it also activates, so the window to picture is the
+    visible one of the game's process with exactly the caption asked for and
+    the input focus.
+    """
+
+    def __init__(self, folder, pid):
+        self.folder = folder
+        self.pid = pid
+
+    @staticmethod
+    def xdotool(*args):
+        run = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+        return run.stdout.strip() if run.returncode == 0 else ""
+
+    def focused(self, caption):
+        focus = self.xdotool("getwindowfocus", "-f")
+        ids = self.xdotool("search", "--onlyvisible", "--pid", str(self.pid)).split()
+        return focus if focus in ids and self.xdotool("getwindowname", focus) == caption else None
+
+    def save(self, road, caption, stem):
+        window = road.wait_for(f"the window '{caption}' of the game to have the focus",
+                               lambda: self.focused(caption))
+        # Activated through a window manager, the frame comes up with the
+        # window; with none to ask, the window is raised itself.
+        if subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True).returncode != 0:
+            subprocess.run(["xdotool", "windowraise", window], check=True)
+        # Time to draw what it has just been given.
+        time.sleep(0.5)
+        path = os.path.join(self.folder, f"{stem}.png")
+        # With -frame the picture holds the manager's frame, where there is one.
+        subprocess.run(["/usr/bin/import", "-frame", "-window", window, path], check=True)
+        print(f"picture: {path}", flush=True)
+
+
 class Road:
-    def __init__(self, timeout, pid):
+    def __init__(self, timeout, pid, camera=None):
         self.deadline = time.monotonic() + timeout
         self.pid = pid
         self.app = None
+        self.camera = camera
 
     # --- looking -----------------------------------------------------------
 
@@ -168,6 +219,13 @@ class Road:
         button = self.control(window, Role.PUSH_BUTTON, name)
         self.act(button, "Press")
 
+    def choose(self, chooser, name):
+        self.act(self.control(chooser, Role.RADIO_BUTTON, name), "Toggle")
+
+    def picture(self, caption, stem):
+        if self.camera:
+            self.camera.save(self, caption, stem)
+
     # --- the road ----------------------------------------------------------
 
     def play(self):
@@ -178,12 +236,15 @@ class Road:
         self.control(title, Role.LABEL, "HAVLO  The Beginning")
         self.check_controls(title)
         step("read the title 'HAVLO  The Beginning'")
+        self.picture("HAVLO", "title")
         self.press(title, "Enter")
 
         world = self.window("Map of the North Atlantic")
         self.window_hidden("HAVLO")
         self.check_controls(world)
         step("'Enter' showed the map and hid the title")
+        # Without a caption of its own the window shows the program's name.
+        self.picture("havlo", "map")
         self.press(world, "Map of the North Atlantic: set the key variables")
 
         inputs = self.window("Input Form")
@@ -201,13 +262,14 @@ class Road:
 
         self.wait_for(f"the defaults {DEFAULTS}", filled)
         step("'Apply Default Values' filled the thirteen boxes")
+        self.picture("Input Form", "input")
         self.press(inputs, "Start")
 
         chooser = self.window("Farm Type?")
         self.window_hidden("Input Form")
         step("'Start' took the key variables and showed the farm type chooser")
-        bishop_button = self.control(chooser, Role.RADIO_BUTTON, "Bishop")
-        self.act(bishop_button, "Toggle")
+        self.picture("Farm Type?", "chooser")
+        self.choose(chooser, "Bishop")
 
         bishop = self.window("Bishop Household")
         self.control(bishop, Role.LABEL, "The year is 1050")
@@ -217,12 +279,32 @@ class Road:
             self.control(bishop, Role.LABEL, f"The date is {year}")
             step(f"'Survive to next year ...?' moved the date on: 'The date is {year}'")
         self.check_controls(bishop)
+        self.picture("Bishop Household", "bishop-household")
 
-        for button, name in (("View Stock Details", "Your Stock"), ("View Your Land", "Your Land"),
-                             ("View Your Community", "Your Community")):
+        for button, name, stem in (("View Stock Details", "Your Stock", "bishop-stock"),
+                                   ("View Your Land", "Your Land", "bishop-land"),
+                                   ("View Your Community", "Your Community", "community")):
             self.press(bishop, button)
             self.check_controls(self.window(name))
             step(f"'{button}' showed '{name}'")
+            self.picture(name, stem)
+
+    def other_ranks(self):
+        """The household, stock and land of each other rank, as the chooser
+        shows them."""
+        chooser = self.window("Farm Type?")
+        for rank, caption, stem in OTHER_RANKS:
+            self.choose(chooser, rank)
+            household = self.window(caption)
+            self.check_controls(household)
+            step(f"'{rank}' showed '{caption}'")
+            self.picture(caption, f"{stem}-household")
+            for button, name, kind in (("View Stock Details", "Your Stock", "stock"),
+                                       ("View Your Land", "Your Land", "land")):
+                self.press(household, button)
+                self.check_controls(self.window(name))
+                step(f"'{button}' of '{caption}' showed '{name}'")
+                self.picture(name, f"{stem}-{kind}")
 
 
 def step(text):
@@ -233,16 +315,26 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--timeout", type=float, default=60, help="seconds for the whole road")
     parser.add_argument("--pid", type=int, help="process id of the game, when several may run")
+    parser.add_argument("--shots", metavar="DIR",
+                        help="visit every window and save a picture of each in DIR (needs --pid, xdotool, imagemagick)")
     args = parser.parse_args()
+    if args.shots and args.pid is None:
+        parser.error("--shots needs the --pid of the game")
 
     Atspi.init()
     try:
-        Road(args.timeout, args.pid).play()
+        road = Road(args.timeout, args.pid, args.shots and Camera(args.shots, args.pid))
+        road.play()
+        if args.shots:
+            road.other_ranks()
     except RoadError as error:
         print(f"FAILED: {error}", file=sys.stderr)
         return 1
     except GLib.Error as error:
         print(f"FAILED: the accessibility bus answered: {error.message}", file=sys.stderr)
+        return 1
+    except (OSError, subprocess.CalledProcessError) as error:
+        print(f"FAILED: taking a picture: {error}", file=sys.stderr)
         return 1
     print("the road through the accessibility tree is open", flush=True)
     return 0

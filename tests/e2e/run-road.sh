@@ -2,17 +2,30 @@
 # Plays the road of a game through the accessibility tree, as a screen reader
 # would, on a display and buses of its own:
 #   tests/e2e/run-road.sh BINARY
+#   tests/e2e/run-road.sh BINARY --shots DIR [SCALE]
 # It starts a private Xvfb, a private D-Bus session with the AT-SPI bus in it,
 # the game with its accessibility bridge on, and road.py, and ends each of
 # them again, whatever happens.
-# Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0.
+# With --shots, road.py goes on to every window of the game and saves a
+# picture of each in DIR, the game drawn at SCALE (QT_SCALE_FACTOR) on a screen
+# that many times larger, and framed by openbox when it is installed.
+# Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0; for --shots
+# also xdotool and imagemagick, and x11-utils with openbox.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-limit=${ROAD_TIMEOUT:-60}
 
 if [[ ${1:-} != --inside-session ]]; then
   binary=$(realpath "$1")
+  shots=
+  scale=1
+  if [[ ${2:-} == --shots ]]; then
+    scale=${4:-1}
+    [[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "the scale is a whole number, not '$scale'" >&2; exit 2; }
+    shots=$(mkdir -p "$3" && cd "$3" && pwd)
+  fi
+  # Every window with its pictures takes longer than the road alone.
+  limit=${ROAD_TIMEOUT:-$([[ -n $shots ]] && echo 180 || echo 60)}
   work=$(mktemp -d)
   pids=()
   cleanup() {
@@ -25,7 +38,9 @@ if [[ ${1:-} != --inside-session ]]; then
   trap 'exit 143' TERM INT
 
   # Xvfb takes the first free display number and writes it to the file.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  screen=1280x1024
+  [[ -n $shots ]] && screen=$((1400 * scale))x$((1050 * scale))
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -35,9 +50,23 @@ if [[ ${1:-} != --inside-session ]]; then
   [[ -s $work/display ]] || { echo "Xvfb gave no display" >&2; exit 1; }
   export DISPLAY=:$(head -n1 "$work/display")
 
+  # A window manager puts its frames round the windows in the pictures. The
+  # game starts once openbox owns the screen, so its first window is framed too.
+  if [[ -n $shots ]] && command -v openbox >/dev/null; then
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    for _ in $(seq 100); do
+      managed && break
+      kill -0 "${pids[-1]}" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
+      sleep 0.1
+    done
+    managed || { echo "openbox did not take the screen" >&2; exit 1; }
+  fi
+
   # The private session bus ends with the script that runs inside it.
   timeout --signal=TERM --kill-after=5 $((limit + 15)) \
-    dbus-run-session -- "${BASH_SOURCE[0]}" --inside-session "$binary" "$work" &
+    dbus-run-session -- "${BASH_SOURCE[0]}" --inside-session "$binary" "$work" "$limit" "$shots" "$scale" &
   pids+=($!)
   wait "${pids[-1]}"
   exit $?
@@ -46,6 +75,9 @@ fi
 # Inside the private session bus.
 binary=$2
 work=$3
+limit=$4
+shots=$5
+scale=$6
 pids=()
 cleanup() {
   local pid
@@ -70,13 +102,18 @@ for _ in $(seq 100); do
 done
 owned || { echo "the accessibility bus did not start" >&2; exit 1; }
 
+road=()
+if [[ -n $shots ]]; then
+  export QT_SCALE_FACTOR=$scale
+  road=(--shots "$shots")
+fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
   "$binary" >"$work/game.log" 2>&1 &
 pids+=($!)
 game=$!
 
 status=0
-/usr/bin/python3 "$here/road.py" --timeout "$limit" --pid "$game" || status=$?
+/usr/bin/python3 "$here/road.py" --timeout "$limit" --pid "$game" "${road[@]}" || status=$?
 if ((status != 0)); then
   echo "--- the game said:" >&2
   cat "$work/game.log" >&2
