@@ -54,9 +54,10 @@ public:
     // for the whole run, and the title should not wait for them.
     void EnsureBuilt();
 
-    // The control of this window named `name`, made first if need be. A name
-    // that the layout does not have, or a control of another class, is a
-    // fault in the program: it throws std::logic_error naming both.
+    // The control of this window named `name`; the window's controls are made
+    // on this first reach if they are not yet. A name that the layout does not
+    // have, or a control of another class, is a fault in the program: it
+    // throws std::logic_error naming both.
     template <class T> T& Control(const char* name)
     {
         EnsureBuilt();

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <utility>
+
 #include "Failure.h"
 #include "PressableLabel.h"
 #include "ScreenFixture.h"
@@ -126,14 +128,17 @@ private slots:
     {
         OpenInput();
         Defaults();
-        const char* boxes[] = {"EditInputCattleFodder", "EditInputCaprineFodder", "EditInputStockFertilityRate",
-                               "EditInputPastureArea", "EditInputPastureYield", "EditInputHouseholdFloor",
-                               "EditInputChiefNo", "EditInputChiefFarmRents", "EditInputBondiNo",
-                               "EditInputBondiFarmRents", "EditInputPoorNo", "EditInputCommunityTithes",
-                               "EditInputCommunityRents"};
-        const char* defaults[] = {"4400", "700", "75", "100", "100", "1.5", "1", "40", "9", "60", "15", "10", "10"};
-        for (int i = 0; i < 13; ++i)
-            QCOMPARE(Box(boxes[i])->text(), QString(defaults[i]));
+        const std::pair<const char*, const char*> defaults[] = {
+            {"EditInputCattleFodder", "4400"}, {"EditInputCaprineFodder", "700"},
+            {"EditInputStockFertilityRate", "75"}, {"EditInputPastureArea", "100"},
+            {"EditInputPastureYield", "100"}, {"EditInputHouseholdFloor", "1.5"},
+            {"EditInputChiefNo", "1"}, {"EditInputChiefFarmRents", "40"},
+            {"EditInputBondiNo", "9"}, {"EditInputBondiFarmRents", "60"},
+            {"EditInputPoorNo", "15"}, {"EditInputCommunityTithes", "10"},
+            {"EditInputCommunityRents", "10"},
+        };
+        for (const auto& [box, text] : defaults)
+            QCOMPARE(Box(box)->text(), QString(text));
         QCOMPARE(state->Scenario, havlo::ScenarioParameters{}); // untouched until "Start"
 
         Start();
@@ -216,11 +221,7 @@ private slots:
     {
         OpenInput();
         QVERIFY(QTest::qWaitForWindowActive(Form("FormInput")));
-        QStringList order{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 15; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
-        }
+        const QStringList order = TabChain(15);
         QCOMPARE(order, (QStringList{"EditInputCattleFodder", "EditInputCaprineFodder", "EditInputPastureArea",
                                      "EditInputPastureYield", "EditInputHouseholdFloor", "EditInputChiefNo",
                                      "EditInputBondiNo", "EditInputPoorNo", "EditInputChiefFarmRents",

@@ -318,11 +318,7 @@ private slots:
         StartFarm();
         Choose("Bondi");
         QVERIFY(QTest::qWaitForWindowActive(Form("FormBondiHousehold")));
-        QStringList order{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 13; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
-        }
+        const QStringList order = TabChain(13);
         QCOMPARE(order, (QStringList{"ButtonDistrictGo", "ButtonStockGo", "ButtonHouseholdInfo", "ButtonStockDetails",
                                      "EditCowCull", "EditCaprineCull", "ButtonDecision", "ButtonDecisionNextYearGo",
                                      "EditDecisionBoxSeals", "EditDecisionCaribou", "ButtonDecisionCatch",

@@ -143,11 +143,7 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->Control<QRadioButton>("Radio").setFocus();
-        QStringList order{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 5; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
-        }
+        const QStringList order = TabChain(5);
         // A pressable picture takes the keyboard as well, after the ordered stops.
         QCOMPARE(order, (QStringList{"Radio", "BoxButton", "BoxEdit", "Press", "PressPicture", "Radio"}));
     }

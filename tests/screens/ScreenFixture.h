@@ -85,6 +85,17 @@ protected:
 
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+    // The control that has the focus, then each that the Tab key moves it to.
+    static QStringList TabChain(int presses)
+    {
+        QStringList chain{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << QApplication::focusWidget()->objectName();
+        }
+        return chain;
+    }
+
     // What a modal message box said, answered with its OK button.
     struct Box {
         bool shown = false;
