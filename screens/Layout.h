@@ -60,7 +60,14 @@ struct ControlSpec {
     Look look = Look::Window;
     const char* accessibleName = nullptr; // where the text alone does not say it
     const char* picture = nullptr;        // resource path of the picture
+    // The amount that this unit stands after, in the same parent: the unit
+    // keeps its place while the amount's text leaves UnitGap before it, and
+    // moves right as the text grows.
+    const char* follows = nullptr;
 };
+
+// The least room between an amount's text and the unit that follows it.
+inline constexpr int UnitGap = 3;
 
 using ControlList = std::vector<ControlSpec>;
 
@@ -70,7 +77,8 @@ using ControlList = std::vector<ControlSpec>;
 // that two controls bear.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 
-// Writes a label's text; a label that sizes itself follows its new text.
+// Writes a label's text; a label that sizes itself follows its new text, and
+// so do the units that follow the label.
 void WriteLabel(QLabel& label, const QString& text);
 
 // The row named `name` of a layout, for the windows that differ from a shared one.
