@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -29,6 +30,16 @@ namespace {
 constexpr const char* AutoSizeProperty = "havloAutoSize";
 constexpr const char* FollowersProperty = "havloFollowers"; // names of the units after an amount
 constexpr const char* DesignLeftProperty = "havloDesignLeft";
+
+// Qt's radio button takes a click on its mark and caption only; the game's
+// takes one anywhere in the box that the layout gives it.
+class BoxRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
@@ -83,7 +94,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     case ControlKind::GroupBox:
         return new QGroupBox(Text(spec.text), parent);
     case ControlKind::RadioButton:
-        return new QRadioButton(Text(spec.text), parent);
+        return new BoxRadioButton(Text(spec.text), parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

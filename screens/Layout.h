@@ -23,7 +23,7 @@ enum class ControlKind {
     Edit,
     Button,
     GroupBox,
-    RadioButton,
+    RadioButton,  // takes a click anywhere in its box
     Picture,      // shows its picture (or nothing) clipped to its box
     PressLabel,   // a centred label that reacts to a click, the keyboard and a screen reader
     PressPicture, // a picture that reacts likewise
