@@ -73,8 +73,8 @@ using ControlList = std::vector<ControlSpec>;
 
 // Creates the controls of a layout on the window, in the list's order (later
 // controls lie over earlier ones), and links the focus chain by tab order.
-// Throws std::logic_error for a parent named before it is made, or for a name
-// that two controls bear.
+// Throws std::logic_error for a parent named before it is made, for a name
+// that two controls bear, or for a unit that follows no label beside it.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 
 // Writes a label's text; a label that sizes itself follows its new text, and
