@@ -31,7 +31,7 @@ class GameTest : public ScreenFixture {
         Click(Control<QPushButton>("FormInput", "ButtonInputStart"));
         QVERIFY(Form("FormFarmType")->isVisible());
     }
-    // A radio button takes clicks on its mark and its caption.
+    // A click on the radio button's mark.
     void Choose(const QString& rank)
     {
         QTest::mouseClick(Control<QRadioButton>("FormFarmType", qPrintable("RadioButton" + rank)), Qt::LeftButton, {},
