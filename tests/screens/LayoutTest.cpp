@@ -328,7 +328,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         for (const ControlSpec& spec : form->Controls()) {
-            const auto* label = form->findChild<QLabel*>(spec.name);
+            const auto* label = *spec.name ? form->findChild<QLabel*>(spec.name) : nullptr;
             if (spec.size.width > 0 && spec.look != havlo::Look::Title && label && label->pixmap().isNull())
                 QVERIFY2(label->sizeHint().width() <= spec.size.width,
                          qPrintable(QString("%1 is %2 px wide, its room %3 px")
@@ -340,6 +340,7 @@ private slots:
         if (QTest::currentTestFailed() || window != "FormBishopStock")
             return;
 
+        // The longest numbers the bishop's texts can show, in the core's own wording.
         havlo::BishopHousehold household{.FirstAdvance = false};
         constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
         household.Working.StockFertilityRate = household.Working.CattleFodder = household.Working.CaprineFodder = Least;
