@@ -7,6 +7,7 @@
 #include "Appearance.h"
 #include "FrontUnit.h"
 #include "GameState.h"
+#include "Platform.h"
 #include "WindowSet.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
 
     havlo::GameState state; // the bishop household starts in 1050 with its herd
 
+    havlo::AskForPlatform(); // X11 beside Wayland, so that the windows keep their places
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havlo"));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));

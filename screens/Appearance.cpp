@@ -35,10 +35,17 @@ Typeface& TypefaceOf(Look look)
     return look == Look::Title ? title : sans;
 }
 
+// The design's widths are its own face's measures of its texts, and Liberation
+// Sans runs up to 5 % wider at these sizes: drawn a little narrower, every
+// text keeps to its room and clear of its neighbour, still plainly legible.
+constexpr int SansStretch = 95;
+
 QFont MakeFont(Look look, int pixels, bool bold = false, bool italic = false)
 {
     QFont font(TypefaceOf(look).family);
     font.setPixelSize(pixels);
+    // Set for the title too, which would otherwise take the window's stretch.
+    font.setStretch(look == Look::Title ? QFont::Unstretched : SansStretch);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

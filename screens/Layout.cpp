@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtMath>
 #include <QWidget>
@@ -26,6 +28,18 @@ namespace havlo {
 namespace {
 
 constexpr const char* AutoSizeProperty = "havloAutoSize";
+constexpr const char* FollowersProperty = "havloFollowers"; // names of the units after an amount
+constexpr const char* DesignLeftProperty = "havloDesignLeft";
+
+// Qt's radio button takes a click on its mark and caption only; the game's
+// takes one anywhere in the box that the layout gives it.
+class BoxRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
@@ -80,7 +94,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     case ControlKind::GroupBox:
         return new QGroupBox(Text(spec.text), parent);
     case ControlKind::RadioButton:
-        return new QRadioButton(Text(spec.text), parent);
+        return new BoxRadioButton(Text(spec.text), parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -145,6 +159,34 @@ void AppendTabChain(std::span<const ControlSpec> controls, std::string_view pare
     }
 }
 
+// Each unit after the amount at its design place, or right of the amount's
+// text by UnitGap where the text reaches further.
+void PlaceFollowers(const QLabel& amount)
+{
+    const int textEnd = amount.x() + amount.sizeHint().width();
+    for (const QString& name : amount.property(FollowersProperty).toStringList()) {
+        auto* unit = amount.parentWidget()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        unit->move(std::max(unit->property(DesignLeftProperty).toInt(), textEnd + UnitGap), unit->y());
+    }
+}
+
+// Tells each amount the units that follow it, and places them.
+void LinkFollowers(QWidget& window, std::span<const ControlSpec> controls, const QHash<QString, QWidget*>& widgets)
+{
+    for (const ControlSpec& spec : controls) {
+        if (!spec.follows)
+            continue;
+        auto* amount = qobject_cast<QLabel*>(widgets.value(Text(spec.follows)));
+        QWidget* unit = widgets.value(Text(spec.name));
+        if (!amount || !unit || amount->parentWidget() != unit->parentWidget())
+            throw std::logic_error(std::string("layout of ") + window.objectName().toStdString() + ": control " +
+                                   spec.name + " follows no label beside it: " + spec.follows);
+        unit->setProperty(DesignLeftProperty, spec.place.left);
+        amount->setProperty(FollowersProperty, amount->property(FollowersProperty).toStringList() << Text(spec.name));
+        PlaceFollowers(*amount);
+    }
+}
+
 } // namespace
 
 void WriteLabel(QLabel& label, const QString& text)
@@ -152,6 +194,7 @@ void WriteLabel(QLabel& label, const QString& text)
     label.setText(text);
     if (label.property(AutoSizeProperty).toBool())
         label.resize(label.sizeHint());
+    PlaceFollowers(label);
 }
 
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
@@ -176,6 +219,8 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
         if (*spec.name)
             widgets.insert(Text(spec.name), widget);
     }
+
+    LinkFollowers(window, controls, widgets);
 
     std::vector<QWidget*> chain;
     AppendTabChain(controls, "", widgets, chain);

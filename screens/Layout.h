@@ -23,7 +23,7 @@ enum class ControlKind {
     Edit,
     Button,
     GroupBox,
-    RadioButton,
+    RadioButton,  // takes a click anywhere in its box
     Picture,      // shows its picture (or nothing) clipped to its box
     PressLabel,   // a centred label that reacts to a click, the keyboard and a screen reader
     PressPicture, // a picture that reacts likewise
@@ -60,17 +60,25 @@ struct ControlSpec {
     Look look = Look::Window;
     const char* accessibleName = nullptr; // where the text alone does not say it
     const char* picture = nullptr;        // resource path of the picture
+    // The amount that this unit stands after, in the same parent: the unit
+    // keeps its place while the amount's text leaves UnitGap before it, and
+    // moves right as the text grows.
+    const char* follows = nullptr;
 };
+
+// The least room between an amount's text and the unit that follows it.
+inline constexpr int UnitGap = 3;
 
 using ControlList = std::vector<ControlSpec>;
 
 // Creates the controls of a layout on the window, in the list's order (later
 // controls lie over earlier ones), and links the focus chain by tab order.
-// Throws std::logic_error for a parent named before it is made, or for a name
-// that two controls bear.
+// Throws std::logic_error for a parent named before it is made, for a name
+// that two controls bear, or for a unit that follows no label beside it.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 
-// Writes a label's text; a label that sizes itself follows its new text.
+// Writes a label's text; a label that sizes itself follows its new text, and
+// so do the units that follow the label.
 void WriteLabel(QLabel& label, const QString& text);
 
 // The row named `name` of a layout, for the windows that differ from a shared one.

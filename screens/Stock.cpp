@@ -30,7 +30,7 @@ ControlList StockControls(bool bishop)
         {.name = "LabelStockProductionFertilityAmount", .kind = Label, .parent = "GroupBoxStockAssumptions",
          .place = {224, 32}, .size = {26, 16}, .text = "75%"},
         {.name = "LabelStockProductionFertilityOut", .kind = Label, .parent = "GroupBoxStockAssumptions",
-         .place = {232, 32}},
+         .place = {232, 32}, .follows = "LabelStockProductionFertilityAmount"},
         {.name = "LabelStockProductionFodder", .kind = Label, .parent = "GroupBoxStockAssumptions", .place = {8, 72},
          .size = {236, 16}, .text = "Your stock requires the following fodder:"},
         {.name = "LabelStockProductionCattleFodder", .kind = Label, .parent = "GroupBoxStockAssumptions",
@@ -38,13 +38,15 @@ ControlList StockControls(bool bishop)
         {.name = "LabelStockProductionCattleFodderAmount", .kind = Label, .parent = "GroupBoxStockAssumptions",
          .place = {144, 104}, .size = {28, 16}, .text = "4400"},
         {.name = "LabelStockProductionfodderrate", .kind = Label, .parent = "GroupBoxStockAssumptions",
-         .place = {176, 104}, .size = {48, 16}, .text = "kg/year"},
+         .place = {176, 104}, .size = {48, 16}, .text = "kg/year",
+         .follows = "LabelStockProductionCattleFodderAmount"},
         {.name = "LabelStockProductionCaprineFodder", .kind = Label, .parent = "GroupBoxStockAssumptions",
          .place = {24, 128}, .size = {105, 16}, .text = "Sheep and Goats"},
         {.name = "LabelStockProductionCaprineFodderAmount", .kind = Label, .parent = "GroupBoxStockAssumptions",
          .place = {152, 128}, .size = {21, 16}, .text = "700"},
         {.name = "LabelStockProductionfodderrate2", .kind = Label, .parent = "GroupBoxStockAssumptions",
-         .place = {176, 128}, .size = {48, 16}, .text = "kg/year"},
+         .place = {176, 128}, .size = {48, 16}, .text = "kg/year",
+         .follows = "LabelStockProductionCaprineFodderAmount"},
         {.name = "BitBtnStockProductionHelpFertility", .kind = Button, .parent = "GroupBoxStockAssumptions",
          .place = {128, 168}, .size = {49, 25}, .text = "?", .tabOrder = 0, .look = Look::Bold,
          .accessibleName = "Help on stock production"},
@@ -59,9 +61,9 @@ ControlList StockControls(bool bishop)
         for (const char* amount : {"LabelStockProductionFertilityAmount", "LabelStockProductionCattleFodderAmount",
                                    "LabelStockProductionCaprineFodderAmount"})
             Row(controls, amount).text = "";
-        // The herd's yearly fodder need, between the fodder lines and the "?".
+        // The herd's yearly fodder need, midway between the fodder lines and the "?".
         controls.insert(controls.end() - 1, {.name = "LabelStockProductionHerdFodder", .kind = Label,
-         .parent = "GroupBoxStockAssumptions", .place = {8, 152}});
+         .parent = "GroupBoxStockAssumptions", .place = {8, 148}});
     }
     return controls;
 }

@@ -31,7 +31,7 @@ class GameTest : public ScreenFixture {
         Click(Control<QPushButton>("FormInput", "ButtonInputStart"));
         QVERIFY(Form("FormFarmType")->isVisible());
     }
-    // A radio button takes clicks on its mark and its caption.
+    // A click on the radio button's mark.
     void Choose(const QString& rank)
     {
         QTest::mouseClick(Control<QRadioButton>("FormFarmType", qPrintable("RadioButton" + rank)), Qt::LeftButton, {},
@@ -102,6 +102,29 @@ private slots:
         QVERIFY(Form("FormFarmType")->isVisible());
         if (shown == "FormBishopHousehold")
             QCOMPARE(BishopDate(), QString("The year is 1050"));
+    }
+
+    // The whole design box of a radio button takes the click, not only its
+    // mark and caption: beside "Chief" and "Poor" most of the box is blank.
+    void aClickAnywhereInTheBoxChooses_data()
+    {
+        QTest::addColumn<QString>("rank");
+        QTest::addColumn<int>("x");
+        for (const char* rank : {"Bishop", "Chief", "Bondi", "Poor"}) {
+            QTest::addRow("%s, middle", rank) << rank << 56;
+            QTest::addRow("%s, right end", rank) << rank << 110;
+        }
+    }
+    void aClickAnywhereInTheBoxChooses()
+    {
+        QFETCH(QString, rank);
+        QFETCH(int, x);
+        StartFarm();
+        auto* button = Control<QRadioButton>("FormFarmType", qPrintable("RadioButton" + rank));
+        QCOMPARE(button->size(), QSize(113, 17));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(x, button->height() / 2));
+        QVERIFY(button->isChecked());
+        QCOMPARE(VisibleHouseholds(), QStringList{"Form" + rank + "Household"});
     }
 
     void arrowKeysChooseToo()

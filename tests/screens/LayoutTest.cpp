@@ -9,25 +9,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
 #include "Appearance.h"
+#include "BishopHousehold.h"
 #include "FarmBishop.h"
 #include "Layout.h"
 #include "PressableLabel.h"
 #include "ScreenFixture.h"
+#include "StockBishop.h"
 
 using havlo::ControlKind;
 using havlo::ControlList;
+using havlo::ControlSpec;
 using havlo::FormSpec;
 using havlo::TForm;
 
 namespace {
 
+// The least room between two texts on one line, and between a text and a button.
+constexpr int TextGap = 3;
+
 // One control of every kind; a group box holding two, with tab orders given
-// out of order; a control without a name.
+// out of order; a control without a name; a unit after its amount.
 ControlList FixtureControls()
 {
     using enum ControlKind;
@@ -46,6 +56,8 @@ ControlList FixtureControls()
         {.name = "PressPicture", .kind = PressPicture, .place = {350, 90}, .size = {20, 20},
          .picture = ":/havlo/pictures/map.png"},
         {.kind = Label, .place = {350, 130}, .text = "bears no name"},
+        {.name = "Amount", .kind = Label, .place = {220, 130}, .text = "12"},
+        {.name = "Unit", .kind = Label, .place = {250, 130}, .text = "kg", .follows = "Amount"},
     };
 }
 
@@ -126,6 +138,22 @@ private slots:
         QCOMPARE(centred.y(), 70);
     }
 
+    // A unit keeps its place while its amount leaves room, moves right as
+    // the amount grows, and comes back when it shrinks.
+    void unitsStandClearOfTheirAmount()
+    {
+        const auto form = Fixture();
+        auto& amount = form->Control<QLabel>("Amount");
+        const auto& unit = form->Control<QLabel>("Unit");
+        QCOMPARE(unit.pos(), QPoint(250, 130));
+        havlo::WriteLabel(amount, "-2147483648");
+        QVERIFY(unit.x() > 250);
+        QCOMPARE(unit.x(), amount.x() + amount.sizeHint().width() + havlo::UnitGap);
+        QCOMPARE(unit.y(), 130);
+        havlo::WriteLabel(amount, "3");
+        QCOMPARE(unit.pos(), QPoint(250, 130));
+    }
+
     void editsTakeTheirLimitAndName()
     {
         const auto form = Fixture();
@@ -155,6 +183,9 @@ private slots:
         QTest::newRow("unknown parent") << "unknown parent" << "control Orphan names no earlier control as its parent: Nowhere";
         QTest::newRow("parent after child") << "parent after child" << "control Early names no earlier control as its parent: Late";
         QTest::newRow("duplicate name") << "duplicate name" << "two controls are named Twice";
+        QTest::newRow("unit after nothing") << "unit after nothing" << "control Unit follows no label beside it: Nowhere";
+        QTest::newRow("unit after another box's amount")
+            << "unit after another box's amount" << "control Unit follows no label beside it: Amount";
     }
     void layoutFaultsAreTold()
     {
@@ -166,8 +197,14 @@ private slots:
             controls = {{.name = "Orphan", .parent = "Nowhere", .text = "?"}};
         else if (fault == "parent after child")
             controls = {{.name = "Early", .parent = "Late"}, {.name = "Late", .kind = GroupBox}};
-        else
+        else if (fault == "duplicate name")
             controls = {{.name = "Twice", .text = "1"}, {.name = "Twice", .kind = Button, .text = "2"}};
+        else if (fault == "unit after nothing")
+            controls = {{.name = "Unit", .text = "kg", .follows = "Nowhere"}};
+        else
+            controls = {{.name = "Box", .kind = GroupBox},
+                        {.name = "Amount", .parent = "Box", .text = "1"},
+                        {.name = "Unit", .text = "kg", .follows = "Amount"}};
         TForm form(FixtureFrame, controls);
         try {
             form.EnsureBuilt();
@@ -267,8 +304,11 @@ private slots:
         }
     }
 
-    // Every text whole inside its window or box, and no two controls over each
-    // other but for the pictures that carry labels by design.
+    // Every text whole inside its window or box, no two controls over each
+    // other but for the pictures that carry labels by design, every label's
+    // text within the width the design gives it, texts on one line and texts
+    // beside buttons TextGap apart. The bishop's stock window holds the
+    // longest numbers too, each unit clear of its amount.
     void textsFitAndStandApart_data() { AllWindows_data(); }
     void textsFitAndStandApart()
     {
@@ -276,22 +316,40 @@ private slots:
         TForm* form = Form(window);
         if (window == "FormBishopHousehold") // the texts that the bishop's windows take in play
             windows->FormBishopHousehold->WriteDate("The date is 1052");
+        if (window == "FormBishopStock")
+            windows->FormBishopStock->WriteStock({"121    Cattle", "50    Sheep and Goats", "75%", "4400", "700"},
+                                                 "Your herd needs 567400 kg of fodder a year");
         form->EnsureBuilt();
-        const QList<QWidget*> widgets = form->findChildren<QWidget*>();
-        for (QWidget* widget : widgets) {
-            if (widget->objectName().isEmpty() || widget->inherits("QMessageBox"))
-                continue;
-            const QWidget* parent = widget->parentWidget();
-            QVERIFY2(parent->rect().contains(widget->geometry()), qPrintable(window + "." + widget->objectName()));
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                QVERIFY2(label->width() >= label->sizeHint().width() || label->text().isEmpty(),
-                         qPrintable(widget->objectName()));
-            for (QWidget* other : widgets)
-                if (other != widget && other->parentWidget() == parent && other->objectName() < widget->objectName() &&
-                    !MayOverlap(widget, other))
-                    QVERIFY2(!Ink(widget).intersects(Ink(other)),
-                             qPrintable(widget->objectName() + " overlaps " + other->objectName()));
+        CheckTextsStandApart(*form);
+        if (QTest::currentTestFailed())
+            return;
+        for (const ControlSpec& spec : form->Controls()) {
+            const auto* label = *spec.name ? form->findChild<QLabel*>(spec.name) : nullptr;
+            if (spec.size.width > 0 && spec.look != havlo::Look::Title && label && label->pixmap().isNull())
+                QVERIFY2(label->sizeHint().width() <= spec.size.width,
+                         qPrintable(QString("%1 is %2 px wide, its room %3 px")
+                                        .arg(spec.name)
+                                        .arg(label->sizeHint().width())
+                                        .arg(spec.size.width)));
         }
+        CheckUnitsFollow(*form);
+        if (QTest::currentTestFailed() || window != "FormBishopStock")
+            return;
+
+        // The longest numbers the bishop's texts can show, in the core's own wording.
+        havlo::BishopHousehold household{.FirstAdvance = false};
+        constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
+        household.Working.StockFertilityRate = household.Working.CattleFodder = household.Working.CaprineFodder = Least;
+        const havlo::FodderRequirement fodder{.Cattle = household.Cattle, .CattleFodder = Least,
+                                              .Caprines = household.Caprines, .CaprineFodder = Least};
+        windows->FormBishopStock->WriteStock(havlo::BishopStockTexts(household), havlo::HerdFodderText(household, fodder));
+        for (const char* amount : {"LabelStockProductionFertilityAmount", "LabelStockProductionCattleFodderAmount",
+                                   "LabelStockProductionCaprineFodderAmount"})
+            QVERIFY(form->Control<QLabel>(amount).text().startsWith("-2147483648"));
+        CheckTextsStandApart(*form);
+        if (QTest::currentTestFailed())
+            return;
+        CheckUnitsFollow(*form);
     }
 
     // ---- The window icon ----------------------------------------------------
@@ -325,6 +383,66 @@ private:
             return label && label->text().isEmpty() && label->pixmap().isNull();
         };
         return picture(a) || picture(b) || blank(a) || blank(b);
+    }
+
+    static void CheckTextsStandApart(const TForm& form)
+    {
+        const QString window = form.objectName();
+        const QList<QWidget*> widgets = form.findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            if (widget->objectName().isEmpty() || widget->inherits("QMessageBox"))
+                continue;
+            const QWidget* parent = widget->parentWidget();
+            QVERIFY2(parent->rect().contains(widget->geometry()), qPrintable(window + "." + widget->objectName()));
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label)
+                QVERIFY2(label->width() >= label->sizeHint().width() || label->text().isEmpty(),
+                         qPrintable(widget->objectName()));
+            for (QWidget* other : widgets) {
+                if (other == widget || other->parentWidget() != parent)
+                    continue;
+                if (other->objectName() < widget->objectName() && !MayOverlap(widget, other))
+                    QVERIFY2(!Ink(widget).intersects(Ink(other)),
+                             qPrintable(widget->objectName() + " overlaps " + other->objectName()));
+                if (!HasText(label))
+                    continue;
+                const auto* otherLabel = qobject_cast<const QLabel*>(other);
+                const QRect text = TextRect(*label);
+                const bool apart = HasText(otherLabel) ? !OnOneLine(text, TextRect(*otherLabel)) ||
+                                                             Distance(text, TextRect(*otherLabel)) >= TextGap
+                                   : other->inherits("QPushButton") ? Distance(text, other->geometry()) >= TextGap
+                                                                     : true;
+                QVERIFY2(apart, qPrintable(window + ": \"" + label->text() + "\" too near " + other->objectName()));
+            }
+        }
+    }
+
+    // Each unit at its design place while its amount's text leaves it
+    // UnitGap, else UnitGap right of the text.
+    static void CheckUnitsFollow(TForm& form)
+    {
+        for (const ControlSpec& spec : form.Controls()) {
+            if (!spec.follows)
+                continue;
+            const auto& amount = form.Control<QLabel>(spec.follows);
+            const int textEnd = TextRect(amount).x() + TextRect(amount).width();
+            QCOMPARE(form.Control<QLabel>(spec.name).x(), std::max(spec.place.left, textEnd + havlo::UnitGap));
+        }
+    }
+
+    static bool HasText(const QLabel* label) { return label && !label->text().isEmpty() && label->pixmap().isNull(); }
+
+    // Where a label's text lies: a fixed or centred label's box may be wider.
+    static QRect TextRect(const QLabel& label)
+    {
+        return QStyle::alignedRect(Qt::LeftToRight, label.alignment(), {label.sizeHint().width(), label.height()},
+                                   label.geometry());
+    }
+    static bool OnOneLine(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+    // Pixels between two boxes, across or down; negative where they overlap.
+    static int Distance(const QRect& a, const QRect& b)
+    {
+        return std::max({b.left() - a.right(), a.left() - b.right(), b.top() - a.bottom(), a.top() - b.bottom()}) - 1;
     }
 
     // A label's box runs to the advance of its last glyph, which holds a pixel
