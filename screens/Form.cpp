@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "Appearance.h"
+#include "Placement.h"
 
 namespace havlo {
 
@@ -75,14 +76,9 @@ bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!placed_ && spec_.centred) {
+        if (!placed_) {
             placed_ = true;
-            QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-            if (screen) {
-                QRect frame = frameGeometry();
-                frame.moveCenter(screen->availableGeometry().center());
-                move(frame.topLeft());
-            }
+            PlaceOnScreen();
         }
         FitFrame();
         break;
@@ -96,18 +92,48 @@ bool TForm::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// The window manager's frame once it has told it, the design's until then.
+QMargins TForm::KnownFrame() const
+{
+    const QMargins told = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return told.isNull() ? NominalFrame : told;
+}
+
+// The design's place of the outer frame (the title window centred by its
+// outer frame), moved only as far as it takes for the player to reach the
+// title bar on the screen of the active window: at a high scale the design's
+// places may lie off the screen.
+void TForm::PlaceOnScreen()
+{
+    const QWindow* active = QGuiApplication::focusWindow();
+    QScreen* screen = active ? active->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = KnownFrame();
+    const QSize outer = size().grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    const QPoint design = spec_.centred ? CentredOn(outer, area) : QPoint(spec_.place.left, spec_.place.top);
+    placedAt_ = Reachable(QRect(design, outer), frame.top(), area);
+    move(placedAt_);
+}
+
 // Once the window manager has framed the window, the client area is made such
-// that the outer frame has the design's size.
+// that the outer frame has the design's size, and the window is placed again
+// by its real frame unless the player has moved it.
 void TForm::FitFrame()
 {
-    if (frameFitted_ || spec_.clientSize || !windowHandle())
+    if (frameFitted_ || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
     frameFitted_ = true;
-    if (frame != NominalFrame)
+    if (!spec_.clientSize && frame != NominalFrame)
         resize(QSize(spec_.size.width, spec_.size.height).shrunkBy(frame));
+    if (pos() == placedAt_)
+        PlaceOnScreen();
 }
 
 } // namespace havlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -79,12 +80,15 @@ protected:
 
 private:
     void FitFrame();
+    void PlaceOnScreen();
+    QMargins KnownFrame() const;
 
     const FormSpec spec_;
     ControlList controls_;
     bool built_ = false;
     bool placed_ = false;
     bool frameFitted_ = false;
+    QPoint placedAt_; // where PlaceOnScreen() put the outer frame, to tell whether the player has moved it since
 };
 
 } // namespace havlo
