@@ -83,6 +83,17 @@ bool TForm::event(QEvent* event)
         FitFrame();
         break;
     case QEvent::Move:
+        // A move the window system reports is the player's or the window
+        // manager's, never the program's own: either way the window stays
+        // where it was put.
+        if (placed_ && event->spontaneous())
+            movedByPlayer_ = true;
+        FitFrame();
+        break;
+    // The first paint after the window manager has framed the window is the
+    // first moment its frame is known for sure: the framing need not move or
+    // resize the client area.
+    case QEvent::Paint:
     case QEvent::Resize:
         FitFrame();
         break;
@@ -115,8 +126,13 @@ void TForm::PlaceOnScreen()
     const QSize outer = size().grownBy(frame);
     const QRect area = screen->availableGeometry();
     const QPoint design = spec_.centred ? CentredOn(outer, area) : QPoint(spec_.place.left, spec_.place.top);
-    placedAt_ = Reachable(QRect(design, outer), frame.top(), area);
-    move(placedAt_);
+    const QPoint place = Reachable(QRect(design, outer), frame.top(), area);
+    // Once on the screen, through the native window: the widget's own record
+    // of the frame can lag behind the window manager's.
+    if (windowHandle() && windowHandle()->isVisible())
+        windowHandle()->setFramePosition(place);
+    else
+        move(place);
 }
 
 // Once the window manager has framed the window, the client area is made such
@@ -132,7 +148,7 @@ void TForm::FitFrame()
     frameFitted_ = true;
     if (!spec_.clientSize && frame != NominalFrame)
         resize(QSize(spec_.size.width, spec_.size.height).shrunkBy(frame));
-    if (pos() == placedAt_)
+    if (!movedByPlayer_)
         PlaceOnScreen();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMargins>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -88,7 +87,7 @@ private:
     bool built_ = false;
     bool placed_ = false;
     bool frameFitted_ = false;
-    QPoint placedAt_; // where PlaceOnScreen() put the outer frame, to tell whether the player has moved it since
+    bool movedByPlayer_ = false;
 };
 
 } // namespace havlo
