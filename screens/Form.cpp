@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QString>
 #include <QWindow>
 
@@ -83,9 +86,9 @@ bool TForm::event(QEvent* event)
         FitFrame();
         break;
     case QEvent::Move:
-        // A move the window system reports is the player's or the window
-        // manager's, never the program's own: either way the window stays
-        // where it was put.
+        // Until the frame is fitted, a move the window system reports is the
+        // player's (or the window manager's own): the window then stays where
+        // it has been put.
         if (placed_ && event->spontaneous())
             movedByPlayer_ = true;
         FitFrame();

@@ -8,8 +8,9 @@
 #include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QSizeF>
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "Placement.h"
 #include "ScreenFixture.h"
@@ -25,9 +26,9 @@ constexpr QSize ScreenPixels(1280, 1024);
 // (the windows at the right or the bottom keep the left end and the height of
 // their bar on the screen even at 3).
 const QHash<QString, int> MovedFromScale{
-    {"MainForm", 2},            // 677 × 665 outside, wider and taller than 640 × 512
-    {"FormFarmType", 3},        // its left end at 566, right of 427
-    {"FormBishopHousehold", 3}, // its bar at 351, below 341
+    {"MainForm", 2},            // 669 × 636 inside: wider and taller than 640 × 512
+    {"FormFarmType", 3},        // its left end at 566, right of 1280 / 3
+    {"FormBishopHousehold", 3}, // its bar from 351 down, below 1024 / 3
 };
 
 } // namespace
