@@ -2,11 +2,15 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QString>
 #include <QWindow>
 
 #include "Appearance.h"
+#include "Placement.h"
 
 namespace havlo {
 
@@ -75,18 +79,24 @@ bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!placed_ && spec_.centred) {
+        if (!placed_) {
             placed_ = true;
-            QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-            if (screen) {
-                QRect frame = frameGeometry();
-                frame.moveCenter(screen->availableGeometry().center());
-                move(frame.topLeft());
-            }
+            PlaceOnScreen();
         }
         FitFrame();
         break;
     case QEvent::Move:
+        // Until the frame is fitted, a move the window system reports is the
+        // player's (or the window manager's own): the window then stays where
+        // it has been put.
+        if (placed_ && event->spontaneous())
+            movedByPlayer_ = true;
+        FitFrame();
+        break;
+    // The first paint after the window manager has framed the window is the
+    // first moment its frame is known for sure: the framing need not move or
+    // resize the client area.
+    case QEvent::Paint:
     case QEvent::Resize:
         FitFrame();
         break;
@@ -96,18 +106,53 @@ bool TForm::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// The window manager's frame once it has told it, the design's until then.
+QMargins TForm::KnownFrame() const
+{
+    const QMargins told = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return told.isNull() ? NominalFrame : told;
+}
+
+// The design's place of the outer frame (the title window centred by its
+// outer frame), moved only as far as it takes for the player to reach the
+// title bar on the screen of the active window: at a high scale the design's
+// places may lie off the screen.
+void TForm::PlaceOnScreen()
+{
+    const QWindow* active = QGuiApplication::focusWindow();
+    QScreen* screen = active ? active->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = KnownFrame();
+    const QSize outer = size().grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    const QPoint design = spec_.centred ? CentredOn(outer, area) : QPoint(spec_.place.left, spec_.place.top);
+    const QPoint place = Reachable(QRect(design, outer), frame.top(), area);
+    // Once on the screen, through the native window: the widget's own record
+    // of the frame can lag behind the window manager's.
+    if (windowHandle() && windowHandle()->isVisible())
+        windowHandle()->setFramePosition(place);
+    else
+        move(place);
+}
+
 // Once the window manager has framed the window, the client area is made such
-// that the outer frame has the design's size.
+// that the outer frame has the design's size, and the window is placed again
+// by its real frame unless the player has moved it.
 void TForm::FitFrame()
 {
-    if (frameFitted_ || spec_.clientSize || !windowHandle())
+    if (frameFitted_ || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
     frameFitted_ = true;
-    if (frame != NominalFrame)
+    if (!spec_.clientSize && frame != NominalFrame)
         resize(QSize(spec_.size.width, spec_.size.height).shrunkBy(frame));
+    if (!movedByPlayer_)
+        PlaceOnScreen();
 }
 
 } // namespace havlo

@@ -80,12 +80,15 @@ protected:
 
 private:
     void FitFrame();
+    void PlaceOnScreen();
+    QMargins KnownFrame() const;
 
     const FormSpec spec_;
     ControlList controls_;
     bool built_ = false;
     bool placed_ = false;
     bool frameFitted_ = false;
+    bool movedByPlayer_ = false;
 };
 
 } // namespace havlo
