@@ -86,28 +86,39 @@ private slots:
 
     // The run ends with the title window, and once "Enter" has hidden it, with
     // the last window the player closes: no invisible game is left behind.
+    // The chooser, which has no other way out, closes with Escape.
     void closingEndsTheRun_data()
     {
         QTest::addColumn<bool>("entered");
         QTest::addColumn<bool>("titleOnly"); // else every visible window
-        QTest::newRow("title closed") << false << true;
-        QTest::newRow("hidden title closed while the map shows") << true << true;
-        QTest::newRow("every window closed after Enter") << true << false;
+        QTest::addColumn<bool>("chooser");   // shown, and closed last with Escape
+        QTest::newRow("title closed") << false << true << false;
+        QTest::newRow("hidden title closed while the map shows") << true << true << false;
+        QTest::newRow("every window closed after Enter") << true << false << false;
+        QTest::newRow("every window closed, the chooser last by Escape") << true << false << true;
     }
     void closingEndsTheRun()
     {
         QFETCH(bool, entered);
         QFETCH(bool, titleOnly);
+        QFETCH(bool, chooser);
         if (entered)
             OpenInput();
-        QTimer::singleShot(0, this, [this, titleOnly] {
+        if (chooser) {
+            Defaults();
+            Start();
+            QVERIFY(Form("FormFarmType")->isVisible());
+        }
+        QTimer::singleShot(0, this, [this, titleOnly, chooser] {
             if (titleOnly) {
                 windows->MainForm->close();
                 return;
             }
             for (havlo::TForm* form : windows->Windows())
-                if (form->isVisible())
+                if (form->isVisible() && !(chooser && form->objectName() == "FormFarmType"))
                     form->close();
+            if (chooser)
+                QTest::keyClick(Form("FormFarmType"), Qt::Key_Escape);
         });
         QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); }); // rather a failure than a hang
         QCOMPARE(QApplication::exec(), 0);

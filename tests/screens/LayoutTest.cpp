@@ -213,10 +213,14 @@ private slots:
         QTest::addColumn<bool>("clientSize");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<Qt::WindowFlags>("buttons"); // every frame has a close button, so the player can close it
+        const Qt::WindowFlags all = Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
         QTest::newRow("sizeable, outer size") << int(havlo::Border::Sizeable) << false << false
-                                              << QSize(500, 300).shrunkBy(havlo::NominalFrame);
-        QTest::newRow("fixed, client size, centred") << int(havlo::Border::Fixed) << true << true << QSize(500, 300);
-        QTest::newRow("dialog, client size") << int(havlo::Border::Dialog) << true << false << QSize(500, 300);
+                                              << QSize(500, 300).shrunkBy(havlo::NominalFrame) << all;
+        QTest::newRow("fixed, client size, centred")
+            << int(havlo::Border::Fixed) << true << true << QSize(500, 300) << all;
+        QTest::newRow("dialog, client size") << int(havlo::Border::Dialog) << true << false << QSize(500, 300)
+                                             << Qt::WindowFlags(Qt::WindowCloseButtonHint);
     }
     void formsTakeTheirFrame()
     {
@@ -224,6 +228,7 @@ private slots:
         QFETCH(bool, clientSize);
         QFETCH(bool, centred);
         QFETCH(QSize, size);
+        QFETCH(Qt::WindowFlags, buttons);
         FormSpec frame = FixtureFrame;
         frame.border = havlo::Border(border);
         frame.clientSize = clientSize;
@@ -235,6 +240,7 @@ private slots:
         QCOMPARE(form.size(), size);
         QCOMPARE(form.font().pixelSize(), 13);
         QCOMPARE(form.minimumSize() == form.maximumSize(), frame.border != havlo::Border::Sizeable);
+        QCOMPARE(form.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint), buttons);
         if (!centred)
             QCOMPARE(form.pos(), QPoint(40, 30));
     }
