@@ -13,7 +13,7 @@ APT := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout
 
 RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file
+	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file metacity xdotool x11-utils
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 
 # Installs the packages of $(1) that are not installed yet.
