@@ -1,14 +1,18 @@
 #include "Layout.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QValidator>
 #include <QVariant>
 #include <QtMath>
 #include <QWidget>
@@ -47,6 +51,51 @@ QPixmap LoadPicture(const char* path)
     return QPixmap(plain);
 }
 
+int beeps = 0;
+
+class LengthLimit final : public QValidator {
+public:
+    LengthLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override { return input.size() > limit_ ? Invalid : Acceptable; }
+
+private:
+    const int limit_;
+};
+
+// A text box whose limit binds every way a player puts text in: typing, and
+// pasting by shortcut, by the context menu, by middle click or by a drop.
+// QLineEdit's own maximum length would cut a paste to the characters that fit
+// (even between the two halves of a surrogate pair) and take the rest; every
+// one of those ways passes the validator instead, whose refusal undoes the
+// whole edit and is signalled once, so the limit lives there. A refused paste
+// or drop beeps; a key typed past the limit is refused silently, as a box with
+// a maximum length always did. Text the game writes with setText is not
+// limited: the validator never undoes it, and it is no player's edit, so no
+// beep either.
+class LimitedEdit final : public QLineEdit {
+public:
+    LimitedEdit(int limit, QWidget* parent) : QLineEdit(parent)
+    {
+        setValidator(new LengthLimit(limit, this));
+        connect(this, &QLineEdit::inputRejected, this, [this] {
+            if (!typing_ && isModified())
+                Beep();
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool outer = typing_;
+        typing_ = !event->matches(QKeySequence::Paste);
+        QLineEdit::keyPressEvent(event);
+        typing_ = outer;
+    }
+
+private:
+    bool typing_ = false;
+};
+
 QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent)
 {
     auto* label = new QLabel(Text(spec.text), parent);
@@ -66,12 +115,10 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
-    case ControlKind::Edit: {
-        auto* edit = new QLineEdit(parent);
+    case ControlKind::Edit:
         if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
-        return edit;
-    }
+            return new LimitedEdit(spec.maxLength, parent);
+        return new QLineEdit(parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(Text(spec.text), parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus
@@ -146,6 +193,14 @@ void AppendTabChain(std::span<const ControlSpec> controls, std::string_view pare
 }
 
 } // namespace
+
+void Beep()
+{
+    ++beeps;
+    QApplication::beep();
+}
+
+int BeepCount() { return beeps; }
 
 void WriteLabel(QLabel& label, const QString& text)
 {
