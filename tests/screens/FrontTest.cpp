@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>

@@ -1,7 +1,9 @@
 // The window builder on a small layout of its own, and the design's rules
 // over the seventeen windows: texts whole, in the game's faces, none over
 // another.
+#include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -129,8 +131,13 @@ private slots:
     void editsTakeTheirLimitAndName()
     {
         const auto form = Fixture();
-        const auto& edit = form->Control<QLineEdit>("BoxEdit");
-        QCOMPARE(edit.maxLength(), 3);
+        auto& edit = form->Control<QLineEdit>("BoxEdit");
+        QTest::keyClicks(&edit, "1234");
+        QCOMPARE(edit.text(), QString("123"));
+        QGuiApplication::clipboard()->setText("4567"); // would not fit even over the whole text: refused, not cut
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QString("123"));
         QCOMPARE(edit.accessibleName(), QString("Three characters"));
         QCOMPARE(form->Control<QLabel>("Picture").frameShape(), QFrame::StyledPanel); // an empty picture keeps its place
     }
