@@ -51,7 +51,7 @@ QPixmap LoadPicture(const char* path)
     return QPixmap(plain);
 }
 
-int beeps = 0;
+int beeps = 0; // so far in this run
 
 class LengthLimit final : public QValidator {
 public:
@@ -63,15 +63,16 @@ private:
 };
 
 // A text box whose limit binds every way a player puts text in: typing, and
-// pasting by shortcut, by the context menu, by middle click or by a drop.
-// QLineEdit's own maximum length would cut a paste to the characters that fit
-// (even between the two halves of a surrogate pair) and take the rest; every
-// one of those ways passes the validator instead, whose refusal undoes the
-// whole edit and is signalled once, so the limit lives there. A refused paste
-// or drop beeps; a key typed past the limit is refused silently, as a box with
-// a maximum length always did. Text the game writes with setText is not
-// limited: the validator never undoes it, and it is no player's edit, so no
-// beep either.
+// pasting by shortcut, context menu, middle click or drop. QLineEdit's own
+// maximum length would cut a paste to the characters that fit (even between
+// the two halves of a surrogate pair) and take that. Every one of those ways
+// ends in the validator instead, whose refusal undoes the whole edit; so the
+// limit lives there, and the line edit keeps no maximum length of its own.
+// A refused paste or drop beeps. Qt signals a refusal also for a key typed
+// past the limit, which stays silent as it always was, and for setText with a
+// longer text, which it keeps: text the game writes is not limited, and it is
+// no player's edit (setText clears the modified state, which a player's edit
+// has already set when the refusal is signalled).
 class LimitedEdit final : public QLineEdit {
 public:
     LimitedEdit(int limit, QWidget* parent) : QLineEdit(parent)

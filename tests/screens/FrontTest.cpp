@@ -335,7 +335,7 @@ private slots:
         }
         }
         QCOMPARE(edit->text(), after);
-        QCOMPARE(havlo::BeepCount() - beeps, after == before && !pasted.isEmpty() ? 1 : 0);
+        QCOMPARE(havlo::BeepCount() - beeps, after == before ? 1 : 0); // every row pastes something
     }
 
     void tabFollowsTheDesignOrder()
