@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -132,7 +133,8 @@ private slots:
                 if (form->isVisible() && !(chooser && form->objectName() == "FormFarmType"))
                     form->close();
             if (chooser)
-                QTest::keyClick(Form("FormFarmType"), Qt::Key_Escape);
+                // from one of its buttons up to the window
+                QTest::keyClick(Control<QRadioButton>("FormFarmType", "RadioButtonPoor"), Qt::Key_Escape);
         });
         QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); }); // rather a failure than a hang
         QCOMPARE(QApplication::exec(), 0);
