@@ -132,8 +132,7 @@ private slots:
             for (havlo::TForm* form : windows->Windows())
                 if (form->isVisible() && !(chooser && form->objectName() == "FormFarmType"))
                     form->close();
-            if (chooser)
-                // from one of its buttons up to the window
+            if (chooser) // pressed on one of its buttons, it reaches the window
                 QTest::keyClick(Control<QRadioButton>("FormFarmType", "RadioButtonPoor"), Qt::Key_Escape);
         });
         QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); }); // rather a failure than a hang
