@@ -10,7 +10,8 @@ struct GameState;
 class WindowSet;
 enum class FarmKind;
 
-// The chooser of the household rank; it stays visible once shown.
+// The chooser of the household rank; it stays visible once shown, until the
+// player closes it.
 class TFormFarmType : public TForm {
     Q_OBJECT
 public:

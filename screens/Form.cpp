@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
@@ -20,7 +21,14 @@ Qt::WindowFlags FlagsFor(Border border)
 {
     switch (border) {
     case Border::Dialog:
-        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        // The close hint is what lets the player close the window at all:
+        // without it Qt's X11 platform takes the close function out of the
+        // Motif hints, and a window manager that honours them (metacity,
+        // mutter) offers no close button, no Alt+F4 and no "Close" in its
+        // menu. With it, such a manager draws a close button on the title
+        // bar; the Motif decorations still leave out the window menu and the
+        // minimise and maximise buttons, so openbox draws the close button only.
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Border::Fixed:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                Qt::WindowCloseButtonHint;
@@ -74,6 +82,17 @@ void TForm::ShowForm()
 }
 
 void TForm::HideForm() { hide(); }
+
+// A dialog frame closes with Escape too, as the toolkit's own dialogs do; a key
+// a control has used never gets here.
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (spec_.border == Border::Dialog && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 bool TForm::event(QEvent* event)
 {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +16,7 @@ namespace havlo {
 enum class Border {
     Sizeable, // sizeable, with minimise, maximise and close buttons
     Fixed,    // not sizeable, with minimise, maximise and close buttons
-    Dialog,   // fixed dialog frame, caption only: no buttons at all
+    Dialog,   // fixed dialog frame, caption and close button; closes with Escape too
 };
 
 // A window of the game as the design gives it: place of its outer frame and
@@ -75,6 +77,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Connects the handlers and sets the first focus, once the controls exist.
     virtual void Wire() {}
 

@@ -1,8 +1,11 @@
 #include "Layout.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -11,6 +14,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QValidator>
 #include <QVariant>
 #include <QtMath>
 #include <QWidget>
@@ -61,6 +65,52 @@ QPixmap LoadPicture(const char* path)
     return QPixmap(plain);
 }
 
+int beeps = 0; // so far in this run
+
+class LengthLimit final : public QValidator {
+public:
+    LengthLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override { return input.size() > limit_ ? Invalid : Acceptable; }
+
+private:
+    const int limit_;
+};
+
+// A text box whose limit binds every way a player puts text in: typing, and
+// pasting by shortcut, context menu, middle click or drop. QLineEdit's own
+// maximum length would cut a paste to the characters that fit (even between
+// the two halves of a surrogate pair) and take that. Every one of those ways
+// ends in the validator instead, whose refusal undoes the whole edit; so the
+// limit lives there, and the line edit keeps no maximum length of its own.
+// A refused paste or drop beeps. Qt signals a refusal also for a key typed
+// past the limit, which stays silent as it always was, and for setText with a
+// longer text, which it keeps: text the game writes is not limited, and it is
+// no player's edit (setText clears the modified state, which a player's edit
+// has already set when the refusal is signalled).
+class LimitedEdit final : public QLineEdit {
+public:
+    LimitedEdit(int limit, QWidget* parent) : QLineEdit(parent)
+    {
+        setValidator(new LengthLimit(limit, this));
+        connect(this, &QLineEdit::inputRejected, this, [this] {
+            if (!typing_ && isModified())
+                Beep();
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool outer = typing_;
+        typing_ = !event->matches(QKeySequence::Paste);
+        QLineEdit::keyPressEvent(event);
+        typing_ = outer;
+    }
+
+private:
+    bool typing_ = false;
+};
+
 QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent)
 {
     auto* label = new QLabel(Text(spec.text), parent);
@@ -80,12 +130,10 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
-    case ControlKind::Edit: {
-        auto* edit = new QLineEdit(parent);
+    case ControlKind::Edit:
         if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
-        return edit;
-    }
+            return new LimitedEdit(spec.maxLength, parent);
+        return new QLineEdit(parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(Text(spec.text), parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus
@@ -188,6 +236,14 @@ void LinkFollowers(QWidget& window, std::span<const ControlSpec> controls, const
 }
 
 } // namespace
+
+void Beep()
+{
+    ++beeps;
+    QApplication::beep();
+}
+
+int BeepCount() { return beeps; }
 
 void WriteLabel(QLabel& label, const QString& text)
 {

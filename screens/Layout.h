@@ -56,7 +56,7 @@ struct ControlSpec {
     Extent size{};                  // 0 × 0 for a label that sizes itself
     const char* text = "";
     int tabOrder = -1;              // among the controls of the same parent; -1 for no stop
-    int maxLength = 0;              // longest text a player may type; 0 for no limit
+    int maxLength = 0;              // longest text a player may type or paste; 0 for no limit
     Look look = Look::Window;
     const char* accessibleName = nullptr; // where the text alone does not say it
     const char* picture = nullptr;        // resource path of the picture
@@ -80,6 +80,11 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 // Writes a label's text; a label that sizes itself follows its new text, and
 // so do the units that follow the label.
 void WriteLabel(QLabel& label, const QString& text);
+
+// Tells the player that the game refused what they put in: the system's beep.
+// Beeps are counted, so that a test can hear them.
+void Beep();
+int BeepCount();
 
 // The row named `name` of a layout, for the windows that differ from a shared one.
 ControlSpec& Row(ControlList& controls, std::string_view name);

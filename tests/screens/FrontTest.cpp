@@ -1,12 +1,23 @@
 // The road from the title over the map to the key variables, and the one
 // handler of failures.
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "Failure.h"
+#include "Layout.h"
 #include "PressableLabel.h"
 #include "ScreenFixture.h"
 
@@ -23,6 +34,9 @@ class FrontTest : public ScreenFixture {
     }
     void Defaults() { Click(Control<QPushButton>("FormInput", "ButtonDefaultValues")); }
     void Start() { Click(Control<QPushButton>("FormInput", "ButtonInputStart")); }
+
+    // The ways a player pastes into a box, all through the box's own handling.
+    enum class Paste { Shortcut, ShiftInsert, Menu, Drop };
 
 private slots:
     void windowsAreCreatedInOrderAndOnlyTheTitleShows()
@@ -88,28 +102,39 @@ private slots:
 
     // The run ends with the title window, and once "Enter" has hidden it, with
     // the last window the player closes: no invisible game is left behind.
+    // The chooser, which has no other way out, closes with Escape.
     void closingEndsTheRun_data()
     {
         QTest::addColumn<bool>("entered");
         QTest::addColumn<bool>("titleOnly"); // else every visible window
-        QTest::newRow("title closed") << false << true;
-        QTest::newRow("hidden title closed while the map shows") << true << true;
-        QTest::newRow("every window closed after Enter") << true << false;
+        QTest::addColumn<bool>("chooser");   // shown, and closed last with Escape
+        QTest::newRow("title closed") << false << true << false;
+        QTest::newRow("hidden title closed while the map shows") << true << true << false;
+        QTest::newRow("every window closed after Enter") << true << false << false;
+        QTest::newRow("every window closed, the chooser last by Escape") << true << false << true;
     }
     void closingEndsTheRun()
     {
         QFETCH(bool, entered);
         QFETCH(bool, titleOnly);
+        QFETCH(bool, chooser);
         if (entered)
             OpenInput();
-        QTimer::singleShot(0, this, [this, titleOnly] {
+        if (chooser) {
+            Defaults();
+            Start();
+            QVERIFY(Form("FormFarmType")->isVisible());
+        }
+        QTimer::singleShot(0, this, [this, titleOnly, chooser] {
             if (titleOnly) {
                 windows->MainForm->close();
                 return;
             }
             for (havlo::TForm* form : windows->Windows())
-                if (form->isVisible())
+                if (form->isVisible() && !(chooser && form->objectName() == "FormFarmType"))
                     form->close();
+            if (chooser) // pressed on one of its buttons, it reaches the window
+                QTest::keyClick(Control<QRadioButton>("FormFarmType", "RadioButtonPoor"), Qt::Key_Escape);
         });
         QTimer::singleShot(10000, this, [] { QCoreApplication::exit(1); }); // rather a failure than a hang
         QCOMPARE(QApplication::exec(), 0);
@@ -213,8 +238,109 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         OpenInput();
+        const int beeps = havlo::BeepCount();
         QTest::keyClicks(Box(qPrintable(box)), typed);
         QCOMPARE(Box(qPrintable(box))->text(), kept);
+        QCOMPARE(havlo::BeepCount(), beeps); // a key past the limit is refused silently
+    }
+
+    // A paste whose result would not fit the box's limit leaves the box as it
+    // was and beeps once; one that fits is taken whole. The drop lands at the
+    // end of the text and replaces no selection.
+    void pastesThatDoNotFitAreRefused_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selected"); // the whole text before the paste
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        struct Case {
+            const char* name;
+            const char* box;
+            QString before{};
+            bool selected = false;
+            QString pasted{}, after{};
+        };
+        const QString cow = QString::fromUtf8("\U0001F404"); // one character, two UTF-16 units
+        const Case cases[] = {
+            {.name = "1e39 into the floor box", .box = "EditInputHouseholdFloor", .pasted = "1e39"},
+            {.name = "$FFFFFFFF into a rents box", .box = "EditInputChiefFarmRents", .pasted = "$FFFFFFFF"},
+            {.name = "2^31 into a households box", .box = "EditInputPoorNo", .pasted = "2147483648"},
+            {.name = "digit and cow into a households box", .box = "EditInputBondiNo", .pasted = "1" + cow},
+            {.name = "appended beyond the limit", .box = "EditInputPastureArea", .before = "10", .pasted = "00",
+             .after = "10"},
+            {.name = "over a selection, still too long", .box = "EditInputCommunityRents", .before = "10",
+             .selected = true, .pasted = "1000", .after = "10"},
+            {.name = "fits", .box = "EditInputPastureYield", .pasted = "$FF", .after = "$FF"},
+            {.name = "appended, fits", .box = "EditInputChiefNo", .before = "1", .pasted = "2", .after = "12"},
+            {.name = "a whole cow fits two", .box = "EditInputChiefNo", .pasted = cow, .after = cow},
+            {.name = "over a selection, then fits", .box = "EditInputCommunityTithes", .before = "10",
+             .selected = true, .pasted = "250", .after = "250"},
+            {.name = "no limit", .box = "EditInputCattleFodder", .before = "4400", .pasted = "2147483648",
+             .after = "44002147483648"},
+        };
+        const std::pair<Paste, const char*> ways[] = {{Paste::Shortcut, "Ctrl+V"},
+                                                      {Paste::ShiftInsert, "Shift+Insert"},
+                                                      {Paste::Menu, "context menu"},
+                                                      {Paste::Drop, "drop"}};
+        for (const Case& row : cases)
+            for (const auto& [way, wayName] : ways) {
+                if (way == Paste::Drop && row.selected)
+                    continue;
+                QTest::addRow("%s, %s", row.name, wayName)
+                    << int(way) << row.box << row.before << row.selected << row.pasted
+                    << (row.after.isNull() ? row.before : row.after);
+            }
+    }
+    void pastesThatDoNotFitAreRefused()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(bool, selected);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        OpenInput();
+        QLineEdit* edit = Box(qPrintable(box));
+        edit->setText(before);
+        if (selected)
+            edit->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+        const int beeps = havlo::BeepCount();
+        switch (Paste(way)) {
+        case Paste::Shortcut:
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Paste::ShiftInsert:
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Paste::Menu: {
+            const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            const QList<QAction*> actions = menu->actions();
+            const auto paste = std::ranges::find_if(
+                actions, [](const QAction* action) { return action->text().startsWith("&Paste\t"); });
+            QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+            (*paste)->trigger();
+            break;
+        }
+        case Paste::Drop: {
+            // A drop goes to the widget that accepted the drag's entry.
+            QMimeData data;
+            data.setText(pasted);
+            const QPoint end(edit->width() - 2, edit->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY(drop.isAccepted());
+            break;
+        }
+        }
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(havlo::BeepCount() - beeps, after == before ? 1 : 0); // every row pastes something
     }
 
     void tabFollowsTheDesignOrder()
@@ -251,14 +377,17 @@ private slots:
     }
 
     // An overflow of the floor area escapes "Start"'s own handling and reaches
-    // the one failure handler; the game goes on. No player can type "1e39"
-    // into the three-character box, so the test lifts its limit.
+    // the one failure handler; the game goes on. No player can type or paste
+    // "1e39" into the three-character box; a text the game writes is not
+    // limited, so the test writes it so.
     void overflowAtStartReachesTheFailureHandler()
     {
         OpenInput();
         Defaults();
-        Box("EditInputHouseholdFloor")->setMaxLength(32767);
+        const int beeps = havlo::BeepCount();
         Box("EditInputHouseholdFloor")->setText("1e39");
+        QCOMPARE(Box("EditInputHouseholdFloor")->text(), QString("1e39"));
+        QCOMPARE(havlo::BeepCount(), beeps); // no player's edit was refused
         const havlo::ScenarioParameters before = state->Scenario;
         const auto shown = AnswerBox([&] { Start(); });
         QVERIFY(shown.shown);

@@ -1,7 +1,9 @@
 // The window builder on a small layout of its own, and the design's rules
 // over the seventeen windows: texts whole, in the game's faces, none over
 // another.
+#include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -157,8 +159,13 @@ private slots:
     void editsTakeTheirLimitAndName()
     {
         const auto form = Fixture();
-        const auto& edit = form->Control<QLineEdit>("BoxEdit");
-        QCOMPARE(edit.maxLength(), 3);
+        auto& edit = form->Control<QLineEdit>("BoxEdit");
+        QTest::keyClicks(&edit, "1234");
+        QCOMPARE(edit.text(), QString("123"));
+        QGuiApplication::clipboard()->setText("4567"); // would not fit even over the whole text: refused, not cut
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QString("123"));
         QCOMPARE(edit.accessibleName(), QString("Three characters"));
         QCOMPARE(form->Control<QLabel>("Picture").frameShape(), QFrame::StyledPanel); // an empty picture keeps its place
     }
@@ -246,10 +253,14 @@ private slots:
         QTest::addColumn<bool>("clientSize");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<Qt::WindowFlags>("buttons"); // every frame has a close button, so the player can close it
+        const Qt::WindowFlags all = Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
         QTest::newRow("sizeable, outer size") << int(havlo::Border::Sizeable) << false << false
-                                              << QSize(500, 300).shrunkBy(havlo::NominalFrame);
-        QTest::newRow("fixed, client size, centred") << int(havlo::Border::Fixed) << true << true << QSize(500, 300);
-        QTest::newRow("dialog, client size") << int(havlo::Border::Dialog) << true << false << QSize(500, 300);
+                                              << QSize(500, 300).shrunkBy(havlo::NominalFrame) << all;
+        QTest::newRow("fixed, client size, centred")
+            << int(havlo::Border::Fixed) << true << true << QSize(500, 300) << all;
+        QTest::newRow("dialog, client size") << int(havlo::Border::Dialog) << true << false << QSize(500, 300)
+                                             << Qt::WindowFlags(Qt::WindowCloseButtonHint);
     }
     void formsTakeTheirFrame()
     {
@@ -257,6 +268,7 @@ private slots:
         QFETCH(bool, clientSize);
         QFETCH(bool, centred);
         QFETCH(QSize, size);
+        QFETCH(Qt::WindowFlags, buttons);
         FormSpec frame = FixtureFrame;
         frame.border = havlo::Border(border);
         frame.clientSize = clientSize;
@@ -268,6 +280,7 @@ private slots:
         QCOMPARE(form.size(), size);
         QCOMPARE(form.font().pixelSize(), 13);
         QCOMPARE(form.minimumSize() == form.maximumSize(), frame.border != havlo::Border::Sizeable);
+        QCOMPARE(form.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint), buttons);
         if (!centred)
             QCOMPARE(form.pos(), QPoint(40, 30));
     }
