@@ -9,30 +9,13 @@
 # happens. Needs: xvfb, dbus, xdotool, x11-utils (xprop) and the window manager.
 set -euo pipefail
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 if [[ ${1:-} != --inside-session ]]; then
   binary=$(realpath "$1")
   manager=${2:-metacity}
-  work=$(mktemp -d)
-  pids=()
-  cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  trap 'exit 143' TERM INT
-
-  # Xvfb takes the first free display number and writes it to the file.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-  done
-  [[ -s $work/display ]] || { echo "Xvfb gave no display" >&2; exit 1; }
-  export DISPLAY=:$(head -n1 "$work/display")
+  source "$here/session.sh"
+  start_display
 
   # The private session bus ends with the script that runs inside it.
   timeout --signal=TERM --kill-after=5 90 \
@@ -46,14 +29,7 @@ fi
 binary=$2
 work=$3
 manager=$4
-pids=()
-cleanup() {
-  local pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+source "$here/session.sh"
 
 fail() {
   echo "$*" >&2
@@ -63,26 +39,7 @@ fail() {
   exit 1
 }
 
-# Waits up to five seconds for the command to succeed.
-await() {
-  for _ in $(seq 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
-
-# Settings kept in memory leave every key binding at its default (Alt+F4
-# closes the window) and touch no one's settings on disk; without the
-# accessibility bridge, metacity starts no accessibility bus.
-case $manager in
-  metacity) GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 metacity --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
-  openbox) openbox >"$work/wm.log" 2>&1 & ;;
-  *) echo "no window manager '$manager'" >&2; exit 2 ;;
-esac
-pids+=($!)
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-await managed || fail "$manager did not take the screen"
+start_manager "$manager"
 
 QT_QPA_PLATFORM=xcb "$binary" >"$work/game.log" 2>&1 &
 pids+=($!)

@@ -26,42 +26,16 @@ if [[ ${1:-} != --inside-session ]]; then
   fi
   # Every window with its pictures takes longer than the road alone.
   limit=${ROAD_TIMEOUT:-$([[ -n $shots ]] && echo 180 || echo 60)}
-  work=$(mktemp -d)
-  pids=()
-  cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  trap 'exit 143' TERM INT
+  source "$here/session.sh"
 
-  # Xvfb takes the first free display number and writes it to the file.
   screen=1280x1024
   [[ -n $shots ]] && screen=$((1400 * scale))x$((1050 * scale))
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-  done
-  [[ -s $work/display ]] || { echo "Xvfb gave no display" >&2; exit 1; }
-  export DISPLAY=:$(head -n1 "$work/display")
+  start_display "$screen"
 
   # A window manager puts its frames round the windows in the pictures. The
   # game starts once openbox owns the screen, so its first window is framed too.
   if [[ -n $shots ]] && command -v openbox >/dev/null; then
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    for _ in $(seq 100); do
-      managed && break
-      kill -0 "${pids[-1]}" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
-      sleep 0.1
-    done
-    managed || { echo "openbox did not take the screen" >&2; exit 1; }
+    start_manager openbox
   fi
 
   # The private session bus ends with the script that runs inside it.
@@ -78,29 +52,20 @@ work=$3
 limit=$4
 shots=$5
 scale=$6
-pids=()
-cleanup() {
-  local pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
+source "$here/session.sh"
 
 # The accessibility bus; its registry starts on it when first asked. Asking
 # only whether the bus has its owner yet starts no second one.
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &
 pids+=($!)
+launcher=$!
 owned() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+  kill -0 "$launcher" 2>/dev/null || { cat "$work/at-spi.log" >&2; exit 1; }
+  return 1
 }
-for _ in $(seq 100); do
-  owned && break
-  kill -0 "${pids[-1]}" 2>/dev/null || { cat "$work/at-spi.log" >&2; exit 1; }
-  sleep 0.1
-done
-owned || { echo "the accessibility bus did not start" >&2; exit 1; }
+AWAIT_TENTHS=100 await owned || { echo "the accessibility bus did not start" >&2; exit 1; }
 
 road=()
 if [[ -n $shots ]]; then

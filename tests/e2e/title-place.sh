@@ -15,39 +15,9 @@ for tool in Xvfb "$wm" xdotool xprop xwininfo dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-
-# Metacity keeps its settings in memory and needs a session bus of its own.
-case $wm in
-  openbox) openbox >"$work/wm.log" 2>&1 & ;;
-  metacity) GSETTINGS_BACKEND=memory dbus-run-session -- metacity --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
-  *) echo "unknown window manager $wm" >&2; exit 2 ;;
-esac
-pids+=($!)
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 100); do
-  managed && break
-  sleep 0.1
-done
-managed || { cat "$work/wm.log" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+start_display
+start_manager "$wm"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$binary" >"$work/game.log" 2>&1 &
 game=$!

@@ -1,0 +1,64 @@
+# What the end-to-end scripts share: a scratch folder, the processes they
+# start, ended on every exit path, a private X display and a window manager.
+# Sourced, not run. A script that passes its scratch folder on to a second
+# phase of itself sets `work` before sourcing, and that phase leaves the
+# folder to the first.
+
+pids=()
+session_owns_work=
+if [[ -z ${work:-} ]]; then
+  work=$(mktemp -d)
+  session_owns_work=1
+fi
+
+# Ends the processes started here, the last first, then removes the folder.
+session_cleanup() {
+  local i pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [[ -n $session_owns_work ]]; then rm -rf "$work"; fi
+}
+trap session_cleanup EXIT
+trap 'exit 143' TERM INT
+
+# Retries the command every tenth of a second until it succeeds, for five
+# seconds (AWAIT_TENTHS tenths); its last try's status is the answer.
+await() {
+  local tries=${AWAIT_TENTHS:-50}
+  for ((; tries > 1; tries--)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# A private Xvfb on the first free display number (it writes the number to
+# the file): start_display [WIDTHxHEIGHT]. Exports DISPLAY.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  local xvfb=$!
+  started() { [[ -s $work/display ]] || { kill -0 "$xvfb" 2>/dev/null && return 1; cat "$work/xvfb.log" >&2; exit 1; }; }
+  AWAIT_TENTHS=150 await started || { echo "Xvfb gave no display" >&2; exit 1; }
+  export DISPLAY=:$(head -n1 "$work/display")
+}
+
+# openbox or metacity, and waits until it owns the screen. Metacity keeps its
+# settings in memory, so that every key binding has its default (Alt+F4
+# closes the window) and no one's settings on disk are touched; without a
+# session bus it gets one of its own, and without the accessibility bridge
+# it starts no accessibility bus.
+start_manager() {
+  case $1 in
+    openbox) openbox >"$work/wm.log" 2>&1 & ;;
+    metacity)
+      local bus=()
+      [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || bus=(dbus-run-session --)
+      GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "${bus[@]}" metacity --replace --sm-disable >"$work/wm.log" 2>&1 &
+      ;;
+    *) echo "no window manager '$1'" >&2; exit 2 ;;
+  esac
+  pids+=($!)
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  AWAIT_TENTHS=150 await managed || { echo "$1 did not take the screen" >&2; cat "$work/wm.log" >&2; exit 1; }
+}
