@@ -169,9 +169,16 @@ int Play(int argc, char* argv[], bool idle, int pauseMs)
 
     havlo::GameState state;
     havlo::WindowSet windows(state);
-    std::int64_t lastMadeNs = 0;
+    // The longest span between two windows made is the longest that a click
+    // in the meantime can wait for its turn.
+    std::int64_t lastMadeNs = 0, longestTurnNs = 0;
     for (havlo::TForm* window : windows.Windows())
-        QObject::connect(window, &havlo::TForm::ControlsBuilt, [&lastMadeNs] { lastMadeNs = MonotonicNs(); });
+        QObject::connect(window, &havlo::TForm::ControlsBuilt, [&lastMadeNs, &longestTurnNs] {
+            const std::int64_t now = MonotonicNs();
+            if (lastMadeNs != 0)
+                longestTurnNs = std::max(longestTurnNs, now - lastMadeNs);
+            lastMadeNs = now;
+        });
     windows.MainForm->ShowForm();
     if (idle)
         windows.BuildInIdleTime();
@@ -179,13 +186,15 @@ int Play(int argc, char* argv[], bool idle, int pauseMs)
     while (app.LastFrameEndNs() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const std::int64_t titleNs = app.LastFrameEndNs();
+    lastMadeNs = titleNs;
     if (const char* launch = std::getenv("HAVLO_LAUNCH_NS"); launch && *launch)
         std::printf("title\t%lld\n", static_cast<long long>(titleNs - std::strtoll(launch, nullptr, 10)));
 
     RunFor(pauseMs);
     const auto unmade = std::ranges::count_if(windows.Windows(), [](havlo::TForm* w) { return !w->IsBuilt(); });
     if (idle && unmade == 0)
-        std::printf("made\t%lld\n", static_cast<long long>(lastMadeNs - titleNs));
+        std::printf("made\t%lld\t%lld\n", static_cast<long long>(lastMadeNs - titleNs),
+                    static_cast<long long>(longestTurnNs));
 
     const std::vector<Step> road = Road(windows);
     for (const char* pass : {"first", "later"}) {
@@ -326,7 +335,7 @@ struct Times {
 struct Series {
     std::vector<std::string> order;
     std::map<std::string, Times> first[2], later[2];
-    std::vector<double> title[2], made;
+    std::vector<double> title[2], made, longestTurn;
 
     void Add(Mode mode, const std::string& output)
     {
@@ -341,8 +350,10 @@ struct Series {
             auto ms = [&](std::size_t at) { return static_cast<double>(std::stoll(fields.at(at))) / 1e6; };
             if (fields[0] == "title")
                 title[m].push_back(ms(1));
-            else if (fields[0] == "made")
+            else if (fields[0] == "made") {
                 made.push_back(ms(1));
+                longestTurn.push_back(ms(2));
+            }
             else if (fields[0] == "click" && ms(3) >= 0) {
                 if (std::ranges::find(order, fields[2]) == order.end())
                     order.push_back(fields[2]);
@@ -417,8 +428,9 @@ int Measure(const Options& options)
     }
     std::printf("\ntitle's first frame from launch, ms: %s (game as it starts), %s (windows made on first show)\n",
                 Figure(series.title[Idle]).c_str(), Figure(series.title[OnDemand]).c_str());
-    std::printf("all windows made %s ms after the title's first frame (in %zu of %d runs within the pause)\n",
-                Figure(series.made).c_str(), series.made.size(), options.runs);
+    std::printf("all windows made %s ms after the title's first frame (in %zu of %d runs within the pause); "
+                "longest turn %s ms\n",
+                Figure(series.made).c_str(), series.made.size(), options.runs, Figure(series.longestTurn).c_str());
     return 0;
 }
 
