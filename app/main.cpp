@@ -43,5 +43,6 @@ int main(int argc, char* argv[])
 
     havlo::WindowSet windows(state);
     windows.MainForm->ShowForm();
+    windows.BuildInIdleTime();
     return QApplication::exec();
 }

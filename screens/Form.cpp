@@ -65,6 +65,7 @@ void TForm::EnsureBuilt()
     built_ = true;
     BuildControls(*this, controls_);
     Wire();
+    emit ControlsBuilt();
 }
 
 void TForm::setVisible(bool visible)

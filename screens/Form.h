@@ -52,9 +52,10 @@ public:
     const ControlList& Controls() const { return controls_; }
 
     // A window's controls are made when it is first shown or one of them is
-    // first reached: sixteen windows wait hidden at start-up, most of them
-    // for the whole run, and the title should not wait for them.
+    // first reached, or when the game makes it in idle time: sixteen windows
+    // wait hidden at start-up, and the title should not wait for them.
     void EnsureBuilt();
+    bool IsBuilt() const { return built_; }
 
     // The control of this window named `name`; the window's controls are made
     // on this first reach if they are not yet. A name that the layout does not
@@ -74,6 +75,10 @@ public:
     }
 
     void setVisible(bool visible) override;
+
+signals:
+    // Once, when the controls have been made and wired.
+    void ControlsBuilt();
 
 protected:
     bool event(QEvent* event) override;

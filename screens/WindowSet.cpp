@@ -1,5 +1,12 @@
 #include "WindowSet.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+#include <cstddef>
+#include <utility>
+
 #include "Community.h"
 #include "Country.h"
 #include "FarmBishop.h"
@@ -33,6 +40,46 @@ constexpr RankNames Ranks[] = {
      .stock = "FormBondiStock", .land = "FormBondiLand"},
     {.radioButton = "RadioButtonPoor", .household = "FormPoorHousehold",
      .stock = "FormPoorStock", .land = "FormPoorLand"},
+};
+
+// Waits for the title's first paint, then makes one window per turn of the
+// event loop; input and paints in between keep their turns. It lives as long
+// as the title, which outlives every other window.
+class IdleBuilder : public QObject {
+public:
+    IdleBuilder(TForm& title, std::vector<TForm*> order) : QObject(&title), order_(std::move(order))
+    {
+        title.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &IdleBuilder::BuildNext);
+        }
+        return false;
+    }
+
+private:
+    bool SkipBuilt()
+    {
+        while (next_ < order_.size() && order_[next_]->IsBuilt())
+            ++next_;
+        return next_ < order_.size();
+    }
+    void BuildNext()
+    {
+        if (!SkipBuilt())
+            return;
+        order_[next_]->EnsureBuilt();
+        if (SkipBuilt())
+            QTimer::singleShot(0, this, &IdleBuilder::BuildNext);
+    }
+
+    std::vector<TForm*> order_;
+    std::size_t next_ = 0;
 };
 
 } // namespace
@@ -83,5 +130,18 @@ WindowSet::~WindowSet()
 THouseholdForm* WindowSet::Household(FarmKind kind) const { return ranks_[static_cast<std::size_t>(kind)].household; }
 TForm* WindowSet::Stock(FarmKind kind) const { return ranks_[static_cast<std::size_t>(kind)].stock; }
 TForm* WindowSet::Land(FarmKind kind) const { return ranks_[static_cast<std::size_t>(kind)].land; }
+
+void WindowSet::BuildInIdleTime()
+{
+    std::vector<TForm*> order{CountryForm, FormInput, FormFarmType};
+    for (FarmKind kind : FarmKinds)
+        order.push_back(Household(kind));
+    for (FarmKind kind : FarmKinds)
+        order.push_back(Stock(kind));
+    for (FarmKind kind : FarmKinds)
+        order.push_back(Land(kind));
+    order.push_back(FormCommunity);
+    new IdleBuilder(*MainForm, std::move(order));
+}
 
 } // namespace havlo

@@ -73,6 +73,13 @@ public:
     TForm* Stock(FarmKind kind) const;
     TForm* Land(FarmKind kind) const;
 
+    // Once the title has painted its first frame, makes the other windows'
+    // controls one window per turn of the event loop, in the order the player
+    // meets them, so that no first click waits for them. A window reached
+    // before its turn is made then, as always, and skipped here. Call before
+    // the event loop starts.
+    void BuildInIdleTime();
+
 private:
     template <class Window> Window* Create(Window*& slot, GameState& state);
 

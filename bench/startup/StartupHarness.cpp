@@ -27,9 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "PrivateDisplay.h"
+
 extern char** environ;
 
 namespace {
+
+using havlo::bench::PrivateDisplay;
 
 struct Options {
     int runs = 30;
@@ -135,58 +139,6 @@ std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& s
     const long long ns = std::strtoll(output.c_str() + at + std::strlen("first-paint-ns "), nullptr, 10);
     return Sample{static_cast<double>(ns) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
-
-// A private X server for the runs: Xvfb picks a free display and writes its
-// number to the pipe we hand it.
-class PrivateDisplay {
-public:
-    PrivateDisplay()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            throw std::runtime_error("pipe failed");
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (pid_ < 0 || number.empty()) {
-            Stop();
-            throw std::runtime_error("Xvfb did not start");
-        }
-        display_ = ":" + number;
-    }
-    ~PrivateDisplay() { Stop(); }
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-
-    const std::string& Name() const { return display_; }
-
-private:
-    void Stop()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 double Quantile(std::vector<double> values, double q)
 {
