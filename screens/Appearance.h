@@ -18,7 +18,8 @@ QFont FontFor(Look look);
 // Font and colours of a control of the given look.
 void ApplyLook(QWidget& widget, Look look);
 
-// The game's window icon: the desktop's theme's, else the one the program carries.
+// The game's window icon, in the sizes the program carries; a size is decoded
+// only when the window system asks for it.
 QIcon GameIcon();
 
 } // namespace havlo

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -367,18 +368,32 @@ private slots:
 
     // ---- The window icon ----------------------------------------------------
 
-    // Without the installed theme (as here) the icon is the carried picture;
-    // with it, the same picture from the theme.
-    void windowIconIsTheGamesPicture()
+    // The window icon gives a carried picture as it is, a size between two
+    // carried ones from the next larger, and no more than the largest.
+    void windowIconGivesTheCarriedPictures_data()
     {
-        const QImage carried(":/havlo/pictures/icons/hicolor/128x128/apps/io.github.havlo.Havlo.png");
-        QCOMPARE(carried.size(), QSize(128, 128));
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("carried");
+        QTest::addColumn<int>("given");
+        for (int size : {16, 32, 48, 64, 128})
+            QTest::addRow("%d carried", size) << size << size << size;
+        QTest::newRow("40 from 48") << 40 << 48 << 40;
+        QTest::newRow("100 from 128") << 100 << 128 << 100;
+        QTest::newRow("256 past the largest") << 256 << 128 << 128;
+    }
+    void windowIconGivesTheCarriedPictures()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, carried);
+        QFETCH(int, given);
         const QIcon icon = havlo::GameIcon();
-        const QImage shown = icon.pixmap(QSize(128, 128)).toImage();
-        QCOMPARE(shown.size(), carried.size());
-        for (const QPoint at : {QPoint(64, 64), QPoint(0, 0), QPoint(40, 90)})
-            QCOMPARE(shown.pixel(at), carried.pixel(at));
-        QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
+        const QImage file(QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(carried));
+        QCOMPARE(file.size(), QSize(carried, carried));
+        const QImage expected = QPixmap::fromImage(file).scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
+        QCOMPARE(icon.pixmap(QSize(asked, asked)).toImage(), expected);
     }
 
 private:
