@@ -73,7 +73,8 @@ else()
 endif()
 
 # The notices, each with the text it stands for.
-foreach(entry "fonts/Klaudia.copyright|OFL-1.1" "fonts/LiberationSans.copyright|OFL-1.1"
+foreach(entry "copyright|^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+              "fonts/Klaudia.copyright|OFL-1.1" "fonts/LiberationSans.copyright|OFL-1.1"
               "pictures/CREDITS.md|GSHHG" "pictures/LICENSE.LGPL-3|GNU LESSER GENERAL PUBLIC LICENSE"
               "pictures/LICENSE.GPL-3|GNU GENERAL PUBLIC LICENSE")
   string(REPLACE "|" ";" entry "${entry}")
