@@ -145,7 +145,7 @@ inside() {
 # A display number that no server here or in a root uses.
 free_display() {
   local n=90
-  while [[ -e /tmp/.X11-unix/X$n ]] || ss -xl | grep -q "@/tmp/.X11-unix/X$n "; do
+  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; do
     n=$((n + 1))
   done
   echo "$n"

@@ -6,9 +6,10 @@
 set -uo pipefail
 program=$1
 
-# A display number with no server behind it.
+# A display number with no server behind it, by file or by abstract socket
+# (a chroot shares the host's abstract sockets).
 free=97
-while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do
+while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]] || grep -q "@/tmp/.X11-unix/X$free\$" /proc/net/unix; do
   free=$((free + 1))
 done
 
