@@ -202,20 +202,22 @@ copy_package() {
   echo "$deb"
 }
 
-# Every path that the package put on the system, gone after the removal.
+# Every file that the package put on the system, gone after the removal,
+# and no path named after the game left outside root's home (what playing
+# leaves there is the player's, not the package's).
 removed_without_trace() {
   local root=$1 files left
-  files=$(inside "$root" "dpkg -L havlo" | grep -v -e '^/\.$' -e '^/usr$' -e '^/usr/[^/]*$' -e '^/usr/share/[^/]*$')
+  files=$(inside "$root" 'dpkg -L havlo | while read -r path; do [ -d "$path" ] || echo "$path"; done')
   inside "$root" "DEBIAN_FRONTEND=noninteractive apt-get remove -y -q havlo"
-  left=$(while read -r path; do if [[ -e $root$path ]]; then echo "$path"; fi; done <<<"$files")
+  left=$(while read -r path; do if [[ -e $root$path || -L $root$path ]]; then echo "$path"; fi; done <<<"$files")
   left+=$(inside "$root" "dpkg-query -W -f='\${Status}' havlo 2>/dev/null | grep -v '^unknown ok not-installed' || true")
-  left+=$(find "$root" -xdev -iname '*havlo*' ! -path "$root/root/havlo_*.deb" -printf '%P\n')
+  left+=$(find "$root" -xdev \( -path "$root/root" -o -path "$root/tmp" \) -prune -o -iname '*havlo*' -printf '/%P\n')
   if [[ -n $left ]]; then
     echo "left behind:"
     echo "$left"
     return 1
   fi
-  echo "$(wc -l <<<"$files") paths of the package, none left"
+  echo "$(wc -l <<<"$files") files of the package, none left"
 }
 
 # Without a display the installed program says how to get one, in one line.
