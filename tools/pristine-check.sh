@@ -139,7 +139,9 @@ inside() {
   chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     CMAKE_BUILD_PARALLEL_LEVEL=2 \
-    /bin/bash -c "cd /root && { [[ ! -d havlo ]] || cd havlo; } && $*"
+    /bin/bash -c "cd /root && { [[ ! -d havlo ]] || cd havlo; } && $*" &
+  # Waiting lets a signal to this script end the step at once.
+  wait $!
 }
 
 # A display number that no server here or in a root uses.
