@@ -53,6 +53,7 @@ cleanup() {
   for root in "${roots[@]}"; do
     end_processes_in "$root"
   done
+  sleep 2 # for them to let go of the mounts
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}"
   done
