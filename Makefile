@@ -2,6 +2,7 @@
 # every test. Both install the Debian packages they need when missing.
 
 BUILD_DIR ?= build
+RUN_DIR ?= build-run
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 PACKAGE_DIR ?= build-package
@@ -12,10 +13,17 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 APT := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q
 
 RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-dev \
 	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file \
 	openbox metacity xdotool x11-utils
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
+PACKAGE_CHECK_PACKAGES := lintian piuparts debootstrap
+
+# `make package-check` judges the package in a clean Debian root made from this
+# mirror, or from the base tarball when it is there (it is saved there first).
+DEBIAN_MIRROR ?= http://deb.debian.org/debian
+DEBIAN_SUITE ?= bookworm
+BASE_TARBALL ?= /var/cache/havlo-pristine/$(DEBIAN_SUITE)-minbase.tar.gz
 
 # Installs the packages of $(1) that are not installed yet.
 define ensure_packages
@@ -26,7 +34,7 @@ define ensure_packages
 	fi
 endef
 
-.PHONY: run test build deps-run deps-test deps-package configure sanitize fuzz package clean
+.PHONY: run test build deps-run deps-test deps-package deps-package-check configure sanitize fuzz package package-check clean
 
 deps-run:
 	$(call ensure_packages,$(RUN_PACKAGES))
@@ -37,14 +45,20 @@ deps-test:
 deps-package:
 	$(call ensure_packages,$(PACKAGE_PACKAGES))
 
+deps-package-check:
+	$(call ensure_packages,$(PACKAGE_CHECK_PACKAGES))
+
 configure:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: configure
 	cmake --build $(BUILD_DIR)
 
-run: deps-run build
-	$(BUILD_DIR)/app/havlo
+# The game alone, in its own folder: no tests, so none of their packages.
+run: deps-run
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF -DHAVLO_BENCHMARKS=OFF
+	cmake --build $(RUN_DIR) --target havlo
+	$(RUN_DIR)/app/havlo
 
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
@@ -68,5 +82,14 @@ package: deps-package
 	cd $(PACKAGE_DIR) && cpack
 	@ls $(PACKAGE_DIR)/havlo_*.deb
 
+# Debian's judgement of the package (DEB=… for one made elsewhere): lintian,
+# then piuparts installing, removing and purging it in a clean root.
+package-check: deps-package-check $(if $(DEB),,package)
+	deb=$${DEB:-$$(ls $(PACKAGE_DIR)/havlo_*.deb)}; \
+	lintian --fail-on error,warning --display-info "$$deb" && \
+	if [ -f $(BASE_TARBALL) ]; then base="--basetgz=$(BASE_TARBALL)"; \
+	else $(SUDO) mkdir -p $(dir $(BASE_TARBALL)); base="--save=$(BASE_TARBALL)"; fi; \
+	$(SUDO) piuparts "$$base" --distribution=$(DEBIAN_SUITE) --mirror="$(DEBIAN_MIRROR) main" "$$deb"
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -75,7 +75,8 @@ endforeach()
 expect_text("${icons}/scalable/apps/${APP_ID}.svg" "<svg" 4096)
 
 # The notices, each with the text it stands for.
-foreach(entry "fonts/Klaudia.copyright|OFL-1.1" "fonts/LiberationSans.copyright|OFL-1.1"
+foreach(entry "copyright|^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+              "fonts/Klaudia.copyright|OFL-1.1" "fonts/LiberationSans.copyright|OFL-1.1"
               "pictures/CREDITS.md|GSHHG" "pictures/LICENSE.LGPL-3|GNU LESSER GENERAL PUBLIC LICENSE"
               "pictures/LICENSE.GPL-3|GNU GENERAL PUBLIC LICENSE")
   string(REPLACE "|" ";" entry "${entry}")

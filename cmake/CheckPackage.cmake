@@ -37,11 +37,24 @@ endforeach()
 
 execute_process(COMMAND dpkg-deb -c "${debs}" OUTPUT_VARIABLE contents)
 foreach(path bin/havlo share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-             share/icons/hicolor/48x48/apps/${APP_ID}.png share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+             share/icons/hicolor/48x48/apps/${APP_ID}.png share/icons/hicolor/scalable/apps/${APP_ID}.svg
+             share/doc/havlo/copyright share/doc/havlo/changelog.gz share/man/man6/havlo.6.gz
+             share/lintian/overrides/havlo)
   if(NOT contents MATCHES " \\./usr/${path}\n")
     fail("no /usr/${path} in the package")
   endif()
 endforeach()
+
+# The installed program finds Qt where the system keeps it: a library search
+# path of its own would let files beside it stand in for the system's.
+set(unpacked "${OUT}/unpacked")
+execute_process(COMMAND dpkg-deb -x "${debs}" "${unpacked}" RESULT_VARIABLE result)
+execute_process(COMMAND readelf -d "${unpacked}/usr/bin/havlo" OUTPUT_VARIABLE dynamic RESULT_VARIABLE readelf_result)
+if(NOT result EQUAL 0 OR NOT readelf_result EQUAL 0)
+  fail("cannot read the dynamic section of /usr/bin/havlo")
+elseif(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
+  fail("/usr/bin/havlo keeps ${CMAKE_MATCH_0}")
+endif()
 
 report_failures("${name} is not as it should be")
 message(STATUS "${name} is complete")

@@ -26,6 +26,24 @@ install(FILES "${PROJECT_SOURCE_DIR}/assets/pictures/CREDITS.md"
 # The LGPL of the map data rests on the GPL, the game's own licence.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}/pictures" RENAME LICENSE.GPL-3)
 
+# What Debian asks of every package, kept for any install: the copyright of
+# each part in Debian's machine-readable form, the change log and the manual
+# page, the last two compressed as Debian compresses them (-n: no time stamp).
+set(havlo_debian_dir "${PROJECT_SOURCE_DIR}/data/debian")
+set(havlo_changelog_gz "${CMAKE_CURRENT_BINARY_DIR}/changelog.gz")
+set(havlo_manual_gz "${CMAKE_CURRENT_BINARY_DIR}/havlo.6.gz")
+add_custom_command(OUTPUT "${havlo_changelog_gz}"
+                   COMMAND gzip -9nc "${havlo_debian_dir}/changelog" > "${havlo_changelog_gz}"
+                   DEPENDS "${havlo_debian_dir}/changelog" VERBATIM)
+add_custom_command(OUTPUT "${havlo_manual_gz}"
+                   COMMAND gzip -9nc "${havlo_debian_dir}/havlo.6" > "${havlo_manual_gz}"
+                   DEPENDS "${havlo_debian_dir}/havlo.6" VERBATIM)
+add_custom_target(havlo_docs ALL DEPENDS "${havlo_changelog_gz}" "${havlo_manual_gz}")
+install(FILES "${havlo_debian_dir}/copyright" "${havlo_changelog_gz}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${havlo_manual_gz}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${havlo_debian_dir}/havlo.lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+        RENAME havlo)
+
 if(BUILD_TESTING)
   add_test(NAME data.desktop-validate COMMAND desktop-file-validate "${havlo_desktop_file}")
   add_test(NAME data.metainfo-validate COMMAND appstreamcli validate --no-net "${havlo_metainfo_file}")
@@ -52,11 +70,12 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "HAVLO developers")
 set(CPACK_PACKAGE_CONTACT "HAVLO developers <havlo@users.noreply.github.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "farm game of a North-Atlantic settlement in the year 1050")
+# Debian shows the description on 80-column terminals: no line longer.
 set(CPACK_PACKAGE_DESCRIPTION
-    "HAVLO puts the player on a farm of a medieval North-Atlantic settlement in the year 1050.
-The player sets the thirteen key variables of its farm model, chooses a household rank
-(Bishop, Chief, Bondi or Poor), looks at its stock, land and community, and carries the
-bishop's household on from year to year.")
+    "HAVLO puts the player on a farm of a medieval North-Atlantic settlement in the
+year 1050. The player sets the thirteen key variables of its farm model,
+chooses a household rank (Bishop, Chief, Bondi or Poor), looks at its stock,
+land and community, and carries the bishop's household on from year to year.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/havlo/havlo")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -65,4 +84,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps names the libraries the program links, the Qt 6 runtime among them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Files and folders owned by root, as Debian's tools expect of a package.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# Proves the README's promise on a pristine Debian 12 root, as root:
+#   1. a root with only `make` added gets a clean clone of this checkout and
+#      runs `apt-get install xvfb` and `xvfb-run make run` until the title
+#      window "HAVLO" is mapped, then `make test` and `make package`;
+#   2. a second root installs only that package with `apt-get install
+#      ./havlo_*.deb`, shows the title window with `xvfb-run havlo`, removes
+#      the package and finds nothing of it left;
+#   3. `make package-check` judges the package with lintian and piuparts.
+# Prints each step's wall time; exits 0 only when every step held.
+#   tools/pristine-check.sh [--keep]      (--keep leaves the roots for a look)
+# The debootstrap base is cached as a tarball for the next run:
+#   HAVLO_PRISTINE_CACHE   folder of the tarball  (/var/cache/havlo-pristine)
+#   HAVLO_PRISTINE_SCRATCH folder of the roots    ($HAVLO_PRISTINE_CACHE/scratch)
+#   DEBIAN_MIRROR          the Debian mirror      (http://deb.debian.org/debian)
+#   DEBIAN_SECURITY        its security suite's mirror, empty for none
+#                          (http://deb.debian.org/debian-security)
+set -euo pipefail
+
+keep=false
+[[ ${1:-} == --keep ]] && keep=true
+if [[ $(id -u) -ne 0 ]]; then
+  echo "$0: run as root (it makes chroots)" >&2
+  exit 2
+fi
+
+suite=bookworm
+mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+security=${DEBIAN_SECURITY-http://deb.debian.org/debian-security}
+cache=${HAVLO_PRISTINE_CACHE:-/var/cache/havlo-pristine}
+scratch=${HAVLO_PRISTINE_SCRATCH:-$cache/scratch}
+tarball=$cache/$suite-minbase.tar.gz
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && git rev-parse --show-toplevel)
+run_id=$$
+build_root=$scratch/build-$run_id
+install_root=$scratch/install-$run_id
+deb_dir=$scratch/deb-$run_id
+deb=""
+
+mounts=()     # every mount made, undone in reverse order
+roots=()      # every root made, removed when nothing is mounted in it
+started=()    # process groups started here, ended by their id
+
+cleanup() {
+  local status=$?
+  set +e
+  if [[ -n $current_step ]]; then
+    echo "== $current_step: FAILED after $((SECONDS - step_start)) s"
+  fi
+  for group in "${started[@]}"; do
+    kill -TERM -- "-$group" 2>/dev/null
+  done
+  for root in "${roots[@]}"; do
+    end_processes_in "$root"
+  done
+  sleep 2 # for them to let go of the mounts
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}"
+  done
+  for root in "${roots[@]}"; do
+    if findmnt -rn -o TARGET | grep -q "^$root"; then
+      echo "!! $root still has mounts; left in place" >&2
+      status=1
+    elif ! $keep; then
+      rm -rf --one-file-system "$root"
+    fi
+  done
+  $keep && echo "roots kept: ${roots[*]}"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Processes whose root is a chroot of this run (a daemon a package started).
+end_processes_in() {
+  local root=$1 pid
+  for pid in /proc/[0-9]*; do
+    if [[ $(readlink "$pid/root" 2>/dev/null) == "$root" ]]; then
+      kill -TERM "${pid#/proc/}" 2>/dev/null
+    fi
+  done
+}
+
+# step NAME COMMAND…: runs it and prints its wall time. A failing command
+# ends the script (errexit), and the exit trap names the step.
+current_step=""
+step_start=0
+step() {
+  current_step=$1
+  step_start=$SECONDS
+  shift
+  echo "== $current_step"
+  "$@"
+  echo "== $current_step: ok, $((SECONDS - step_start)) s"
+  current_step=""
+}
+
+base_tarball() {
+  if [[ -f $tarball ]]; then
+    echo "cached: $tarball"
+    return
+  fi
+  local base=$scratch/base-$run_id
+  mkdir -p "$cache"
+  roots+=("$base")
+  debootstrap --variant=minbase "$suite" "$base" "$mirror"
+  tar -C "$base" -czf "$tarball.part" . && mv "$tarball.part" "$tarball"
+  rm -rf --one-file-system "$base"
+}
+
+# A root unpacked from the base, with the kernel's file systems, the host's
+# name service and the suites a Debian 12 install lists.
+make_root() {
+  local root=$1
+  mkdir -p "$root"
+  roots+=("$root")
+  tar -C "$root" -xzf "$tarball"
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  {
+    echo "deb $mirror $suite main"
+    echo "deb $mirror $suite-updates main"
+    [[ -n $security ]] && echo "deb $security $suite-security main"
+  } >"$root/etc/apt/sources.list"
+  # As in any chroot: packages do not start their services.
+  printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+  chmod +x "$root/usr/sbin/policy-rc.d"
+  mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+  mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
+  mount --bind /dev "$root/dev" && mounts+=("$root/dev")
+  mount --bind /dev/pts "$root/dev/pts" && mounts+=("$root/dev/pts")
+  mount -t tmpfs tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
+}
+
+# inside ROOT COMMAND: root's shell in ROOT runs COMMAND in the clone (in
+# /root where there is none).
+inside() {
+  local root=$1
+  shift
+  chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    CMAKE_BUILD_PARALLEL_LEVEL=2 \
+    /bin/bash -c "cd /root && { [[ ! -d havlo ]] || cd havlo; } && $*" &
+  # Waiting lets a signal to this script end the step at once.
+  wait $!
+}
+
+# A display number that no server here or in a root uses.
+free_display() {
+  local n=90
+  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; do
+    n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# show_title ROOT COMMAND: runs COMMAND under xvfb-run in ROOT until the title
+# window "HAVLO" is mapped (at most LIMIT seconds), then ends it.
+show_title() {
+  local root=$1 command=$2 limit=${3:-3600} display auth group start=$SECONDS
+  display=$(free_display)
+  auth=/root/.xvfb-auth
+  setsid bash -c "$(declare -f inside); inside '$root' 'xvfb-run -n $display -f $auth $command'" &
+  group=$!
+  started+=("$group")
+  while ((SECONDS - start < limit)); do
+    if ! kill -0 "$group" 2>/dev/null; then
+      local status=0
+      wait "$group" || status=$?
+      echo "'$command' ended with status $status before its window showed"
+      return 1
+    fi
+    if DISPLAY=:$display XAUTHORITY=$root$auth xwininfo -name HAVLO 2>/dev/null |
+        grep -q 'Map State: IsViewable'; then
+      echo "title window mapped after $((SECONDS - start)) s:"
+      DISPLAY=:$display XAUTHORITY=$root$auth xwininfo -name HAVLO | grep -E 'xwininfo|Width|Height'
+      kill -TERM -- "-$group"
+      wait "$group" 2>/dev/null || true
+      return 0
+    fi
+    sleep 2
+  done
+  echo "no title window after $limit s"
+  return 1
+}
+
+clone_checkout() {
+  git clone --quiet --no-hardlinks "$checkout" "$build_root/root/havlo"
+  git -C "$build_root/root/havlo" log -1 --format='clone of %h %s'
+}
+
+apt_install() {
+  local root=$1
+  shift
+  inside "$root" "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $*"
+}
+
+copy_package() {
+  local made=$build_root/root/havlo/build-package
+  deb=$(cd "$made" && ls havlo_*.deb)
+  mkdir -p "$deb_dir"
+  roots+=("$deb_dir")
+  cp "$made/$deb" "$deb_dir/$deb"
+  cp "$made/$deb" "$install_root/root/$deb"
+  echo "$deb"
+}
+
+# Every file that the package put on the system, gone after the removal,
+# and no path named after the game left outside root's home (what playing
+# leaves there is the player's, not the package's).
+removed_without_trace() {
+  local root=$1 files left
+  files=$(inside "$root" 'dpkg -L havlo | while read -r path; do [ -d "$path" ] || echo "$path"; done')
+  inside "$root" "DEBIAN_FRONTEND=noninteractive apt-get remove -y -q havlo"
+  left=$(while read -r path; do if [[ -e $root$path || -L $root$path ]]; then echo "$path"; fi; done <<<"$files")
+  left+=$(inside "$root" "dpkg-query -W -f='\${Status}' havlo 2>/dev/null | grep -v '^unknown ok not-installed' || true")
+  left+=$(find "$root" -xdev \( -path "$root/root" -o -path "$root/tmp" \) -prune -o -iname '*havlo*' -printf '/%P\n')
+  if [[ -n $left ]]; then
+    echo "left behind:"
+    echo "$left"
+    return 1
+  fi
+  echo "$(wc -l <<<"$files") files of the package, none left"
+}
+
+# Without a display the installed program says how to get one, in one line.
+no_display_line() {
+  local out status=0
+  out=$(inside "$install_root" havlo 2>&1) || status=$?
+  echo "status $status: $out"
+  [[ $status -eq 1 && $out == *"'xvfb-run havlo'"* && $(wc -l <<<"$out") -eq 1 ]]
+}
+
+echo "pristine-system check of $checkout, $(date -u '+%F %T') UTC"
+total=$SECONDS
+step "base tarball ($suite minbase)" base_tarball
+
+step "build root: unpack the base" make_root "$build_root"
+step "build root: apt-get install make" apt_install "$build_root" make
+step "build root: clean clone of the checkout" clone_checkout
+step "build root: apt-get install xvfb" apt_install "$build_root" xvfb
+step "build root: xvfb-run make run, until the title window shows" \
+  show_title "$build_root" "make run"
+step "build root: make test" inside "$build_root" "make test"
+step "build root: make package" inside "$build_root" "make package"
+
+step "install root: unpack the base" make_root "$install_root"
+step "install root: copy the package in" copy_package
+step "install root: apt-get install ./havlo_*.deb" apt_install "$install_root" "./havlo_*.deb"
+step "install root: apt-get install xvfb" apt_install "$install_root" xvfb
+step "install root: xvfb-run havlo, until the title window shows" show_title "$install_root" havlo 120
+step "install root: no display, one line and status 1" no_display_line
+step "install root: apt-get remove havlo leaves nothing" removed_without_trace "$install_root"
+
+step "lintian and piuparts (make package-check)" \
+  make -C "$checkout" --no-print-directory package-check DEB="$deb_dir/$deb" \
+    BASE_TARBALL="$tarball" DEBIAN_MIRROR="$mirror" DEBIAN_SUITE="$suite"
+
+echo "== every step held, $((SECONDS - total)) s in all"
