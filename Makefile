@@ -21,7 +21,7 @@ PACKAGE_CHECK_PACKAGES := lintian piuparts debootstrap
 
 # `make package-check` judges the package in a clean Debian root made from this
 # mirror, or from the base tarball when it is there (it is saved there first).
-DEBIAN_MIRROR ?= http://deb.debian.org/debian
+DEBIAN_MIRROR ?= $(shell tools/apt-mirror.sh $(DEBIAN_SUITE))
 DEBIAN_SUITE ?= bookworm
 BASE_TARBALL ?= /var/cache/havlo-pristine/$(DEBIAN_SUITE)-minbase.tar.gz
 
@@ -48,8 +48,10 @@ deps-package:
 deps-package-check:
 	$(call ensure_packages,$(PACKAGE_CHECK_PACKAGES))
 
+# The test command's builds treat every warning as an error: GCC here, Clang
+# in the sanitizer build and the fuzzers, so that both compilers see all of it.
 configure:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DHAVLO_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -67,7 +69,8 @@ test: deps-test build
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHAVLO_SANITIZE=ON
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHAVLO_SANITIZE=ON -DHAVLO_WERROR=ON \
+		-DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_DIR)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j2
 

@@ -12,9 +12,9 @@
 # The debootstrap base is cached as a tarball for the next run:
 #   HAVLO_PRISTINE_CACHE   folder of the tarball  (/var/cache/havlo-pristine)
 #   HAVLO_PRISTINE_SCRATCH folder of the roots    ($HAVLO_PRISTINE_CACHE/scratch)
-#   DEBIAN_MIRROR          the Debian mirror      (http://deb.debian.org/debian)
+#   DEBIAN_MIRROR          the Debian mirror      (this machine's apt's)
 #   DEBIAN_SECURITY        its security suite's mirror, empty for none
-#                          (http://deb.debian.org/debian-security)
+#                          (this machine's apt's, else none)
 set -euo pipefail
 
 keep=false
@@ -25,8 +25,10 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 suite=bookworm
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
-security=${DEBIAN_SECURITY-http://deb.debian.org/debian-security}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+mirror=${DEBIAN_MIRROR:-$("$here/apt-mirror.sh" "$suite" || true)}
+[[ -n $mirror ]] || { echo "$0: no apt source names $suite here; set DEBIAN_MIRROR" >&2; exit 2; }
+security=${DEBIAN_SECURITY-$("$here/apt-mirror.sh" "$suite-security" || true)}
 cache=${HAVLO_PRISTINE_CACHE:-/var/cache/havlo-pristine}
 scratch=${HAVLO_PRISTINE_SCRATCH:-$cache/scratch}
 tarball=$cache/$suite-minbase.tar.gz

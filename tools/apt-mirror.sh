@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Prints the mirror that this machine's apt takes a Debian suite from, so that
+# the pristine roots come from where the machine's own packages come from:
+#   tools/apt-mirror.sh SUITE        (e.g. bookworm, bookworm-security)
+# Reads the one-line sources.list form and the deb822 .sources form; prints
+# nothing and exits 1 when no source names the suite.
+set -euo pipefail
+suite=${1:?usage: $0 SUITE}
+
+shopt -s nullglob
+lists=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [[ -f $file ]] && lists+=("$file")
+done
+stanzas=(/etc/apt/sources.list.d/*.sources)
+
+mirror=$(
+  {
+    # deb [options] URI SUITE COMPONENT...
+    ((${#lists[@]})) && awk -v suite="$suite" '
+      $1 == "deb" {
+        i = 2
+        if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+        if ($(i + 1) == suite) print $i
+      }' "${lists[@]}"
+    # Blank-line separated stanzas with Types:, URIs: and Suites: fields.
+    ((${#stanzas[@]})) && awk -v suite="$suite" '
+      BEGIN { RS = ""; FS = "\n" }
+      {
+        uri = ""; deb = 0; named = 0
+        for (f = 1; f <= NF; f++) {
+          if ($f ~ /^Types:/ && $f ~ /[ \t]deb([ \t]|$)/) deb = 1
+          if ($f ~ /^URIs:/) { split($f, u, /[ \t]+/); uri = u[2] }
+          if ($f ~ /^Suites:/) { n = split($f, s, /[ \t]+/); for (k = 2; k <= n; k++) if (s[k] == suite) named = 1 }
+        }
+        if (deb && named && uri != "") print uri
+      }' "${stanzas[@]}"
+  } | head -n1
+)
+[[ -n $mirror ]] || exit 1
+echo "$mirror"
