@@ -4,8 +4,6 @@
 # package of it all.
 # The desktop files go by the application id, which main() gives Qt as well.
 set(HAVLO_APP_ID io.github.havlo.Havlo)
-set(HAVLO_ICON_DIR "${PROJECT_SOURCE_DIR}/assets/pictures/icons/hicolor" CACHE PATH
-    "Icon theme tree holding <size>/apps/${HAVLO_APP_ID}.png and scalable/apps/${HAVLO_APP_ID}.svg")
 
 set(havlo_desktop_file "${PROJECT_SOURCE_DIR}/data/${HAVLO_APP_ID}.desktop")
 set(havlo_metainfo_file "${PROJECT_SOURCE_DIR}/data/${HAVLO_APP_ID}.metainfo.xml")
@@ -13,8 +11,8 @@ set(havlo_metainfo_file "${PROJECT_SOURCE_DIR}/data/${HAVLO_APP_ID}.metainfo.xml
 install(FILES "${havlo_desktop_file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${havlo_metainfo_file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 # The whole tree, whichever sizes it holds: each size is one file in its place.
-install(DIRECTORY "${HAVLO_ICON_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor"
-        FILES_MATCHING PATTERN "${HAVLO_APP_ID}.png" PATTERN "${HAVLO_APP_ID}.svg")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/pictures/icons/hicolor/"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor" FILES_MATCHING PATTERN "${HAVLO_APP_ID}.png" PATTERN "${HAVLO_APP_ID}.svg")
 # The fonts and pictures are inside the program; their licences ask for their
 # notices to go with it.
 install(FILES "${PROJECT_SOURCE_DIR}/assets/fonts/Klaudia.copyright"
