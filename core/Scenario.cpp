@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace havlo {
 
@@ -21,20 +22,23 @@ float ToHouseholdFloor(long double value)
 
 ScenarioTexts ApplyDefaults()
 {
+    struct DefaultText {
+        ScenarioField field;
+        const char* text;
+    };
+    static constexpr DefaultText Defaults[] = {
+        {ScenarioField::CattleFodder, "4400"}, {ScenarioField::CaprineFodder, "700"},
+        {ScenarioField::StockFertilityRate, "75"}, {ScenarioField::PastureArea, "100"},
+        {ScenarioField::PastureYield, "100"}, {ScenarioField::HouseholdFloor, "1.5"},
+        {ScenarioField::ChiefNo, "1"}, {ScenarioField::ChiefFarmRents, "40"},
+        {ScenarioField::BondiNo, "9"}, {ScenarioField::BondiFarmRents, "60"},
+        {ScenarioField::PoorNo, "15"}, {ScenarioField::CommunityTithes, "10"},
+        {ScenarioField::CommunityRents, "10"},
+    };
+    static_assert(std::size(Defaults) == ScenarioFieldCount);
     ScenarioTexts texts;
-    texts[At(ScenarioField::CattleFodder)] = "4400";
-    texts[At(ScenarioField::CaprineFodder)] = "700";
-    texts[At(ScenarioField::StockFertilityRate)] = "75";
-    texts[At(ScenarioField::PastureArea)] = "100";
-    texts[At(ScenarioField::PastureYield)] = "100";
-    texts[At(ScenarioField::HouseholdFloor)] = "1.5";
-    texts[At(ScenarioField::ChiefNo)] = "1";
-    texts[At(ScenarioField::ChiefFarmRents)] = "40";
-    texts[At(ScenarioField::BondiNo)] = "9";
-    texts[At(ScenarioField::BondiFarmRents)] = "60";
-    texts[At(ScenarioField::PoorNo)] = "15";
-    texts[At(ScenarioField::CommunityTithes)] = "10";
-    texts[At(ScenarioField::CommunityRents)] = "10";
+    for (const DefaultText& given : Defaults)
+        texts[At(given.field)] = given.text;
     return texts;
 }
 

@@ -47,6 +47,7 @@
 #include "GameState.h"
 #include "Household.h"
 #include "Inputs.h"
+#include "ChildRun.h"
 #include "PrivateDisplay.h"
 #include "WindowSet.h"
 
@@ -55,6 +56,9 @@ extern char** environ;
 namespace {
 
 using havlo::FarmKind;
+using havlo::bench::ChildResult;
+using havlo::bench::RunChild;
+using havlo::bench::RunEnvironment;
 
 std::int64_t NowNs(clockid_t clock)
 {
@@ -239,66 +243,11 @@ const char* ModeArgument(Mode mode) { return mode == Mode::Idle ? "idle" : "dema
 // One run's output, or empty when it failed.
 std::string RunOnce(Mode mode, const Options& options, const std::string& display)
 {
-    std::vector<std::string> env;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HAVLO_LAUNCH_NS")
-            env.push_back(text);
-    }
-    env.push_back("QT_QPA_PLATFORM=xcb");
-    env.push_back("DISPLAY=" + display);
-    env.push_back("HAVLO_LAUNCH_NS=");
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    const std::string self = "/proc/self/exe";
-    const std::string pause = std::to_string(options.pauseMs);
-    char* argv[] = {const_cast<char*>("havlo_click_bench"), const_cast<char*>("--play"),
-                    const_cast<char*>(ModeArgument(mode)), const_cast<char*>("--pause"),
-                    const_cast<char*>(pause.c_str()), nullptr};
-
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    const int quiet = options.verbose ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
-    env.back() = "HAVLO_LAUNCH_NS=" + std::to_string(MonotonicNs());
-    envp[env.size() - 1] = env.back().data();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        if (quiet >= 0)
-            dup2(quiet, STDERR_FILENO);
-        execve(self.c_str(), argv, envp.data());
-        _exit(127);
-    }
-    close(out[1]);
-    if (quiet >= 0)
-        close(quiet);
-    if (child < 0) {
-        close(out[0]);
-        throw std::runtime_error("fork failed");
-    }
-
-    std::string output;
-    const std::int64_t deadline = MonotonicNs() + 120'000'000'000;
-    for (;;) {
-        pollfd fd{out[0], POLLIN, 0};
-        const int left = static_cast<int>(std::max<std::int64_t>(0, (deadline - MonotonicNs()) / 1'000'000));
-        if (poll(&fd, 1, left) <= 0) {
-            kill(child, SIGKILL);
-            break;
-        }
-        char buffer[512];
-        const ssize_t got = read(out[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        output.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(out[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    const ChildResult child = RunChild(
+        "/proc/self/exe", {"--play", ModeArgument(mode), "--pause", std::to_string(options.pauseMs)},
+        RunEnvironment({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}), options.verbose, 120'000'000'000);
+    const std::string& output = child.output;
+    const int status = child.status;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "a %s run failed (status %d)\n", ModeArgument(mode), status);
         return {};

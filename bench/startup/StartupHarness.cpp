@@ -27,13 +27,17 @@
 #include <string>
 #include <vector>
 
+#include "ChildRun.h"
 #include "PrivateDisplay.h"
 
 extern char** environ;
 
 namespace {
 
+using havlo::bench::ChildResult;
 using havlo::bench::PrivateDisplay;
+using havlo::bench::RunChild;
+using havlo::bench::RunEnvironment;
 
 struct Options {
     int runs = 30;
@@ -48,28 +52,6 @@ struct Sample {
     double peakRssMiB;
 };
 
-std::int64_t MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
-
-// The environment of a run: ours, with the display settings of the platform
-// under test in place of any we were given.
-std::vector<std::string> RunEnvironment(const std::vector<std::string>& settings)
-{
-    std::vector<std::string> env;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HAVLO_LAUNCH_NS")
-            env.push_back(text);
-    }
-    env.insert(env.end(), settings.begin(), settings.end());
-    return env;
-}
-
 struct Case {
     const char* name;
     std::string program;
@@ -79,58 +61,14 @@ struct Case {
 std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& settings, bool verbose)
 {
     const std::string& program = run.program;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-
-    std::vector<std::string> env = RunEnvironment(settings);
-    env.push_back(""); // HAVLO_LAUNCH_NS, set last so that it is as close to the fork as can be
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(run.argument), nullptr};
-    const int quiet = verbose ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
-
-    env.back() = "HAVLO_LAUNCH_NS=" + std::to_string(MonotonicNs());
-    envp[env.size() - 1] = env.back().data();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        if (quiet >= 0)
-            dup2(quiet, STDERR_FILENO);
-        execve(program.c_str(), argv, envp.data());
-        _exit(127);
-    }
-    close(out[1]);
-    if (quiet >= 0)
-        close(quiet);
-    if (child < 0) {
-        close(out[0]);
-        throw std::runtime_error("fork failed");
-    }
-
+    std::vector<std::string> arguments;
+    if (run.argument)
+        arguments.emplace_back(run.argument);
     // A start-up that never paints is killed after a while rather than waited for.
-    std::string output;
-    const std::int64_t deadline = MonotonicNs() + 30'000'000'000;
-    for (;;) {
-        pollfd fd{out[0], POLLIN, 0};
-        const int left = static_cast<int>(std::max<std::int64_t>(0, (deadline - MonotonicNs()) / 1'000'000));
-        if (poll(&fd, 1, left) <= 0) {
-            kill(child, SIGKILL);
-            break;
-        }
-        char buffer[256];
-        const ssize_t got = read(out[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        output.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(out[0]);
-
-    int status = 0;
-    rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {}
+    const ChildResult child = RunChild(program, arguments, RunEnvironment(settings), verbose, 30'000'000'000);
+    const std::string& output = child.output;
+    const int status = child.status;
+    const rusage& usage = child.usage;
     const auto at = output.find("first-paint-ns ");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
         std::fprintf(stderr, "%s did not report a first paint (status %d)\n", program.c_str(), status);
