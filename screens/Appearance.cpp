@@ -72,9 +72,10 @@ QString IconFile(int size)
 // searches the icon theme before the title's first frame: 29 M instructions
 // of the game's 110 M under xcb (callgrind, against 79 M for the least Qt
 // program that shows the title's picture and words). The window icon is
-// needed only when a window is first mapped (never on a platform without
-// window decorations), so this one decodes a size when it is asked for; the
-// installed theme still gives the desktop's menus and task bar every size.
+// needed only when a native window is made (never offscreen), so this one
+// decodes a size when it is asked for; xcb then asks for every carried size,
+// 5 M instructions. The installed theme still gives the desktop's menus and
+// task bar every size.
 class CarriedIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
