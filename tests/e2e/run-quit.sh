@@ -17,17 +17,12 @@ if [[ ${1:-} != --inside-session ]]; then
   source "$here/session.sh"
   start_display
 
-  # The private session bus ends with the script that runs inside it.
-  timeout --signal=TERM --kill-after=5 90 \
-    dbus-run-session -- "${BASH_SOURCE[0]}" --inside-session "$binary" "$work" "$manager" &
-  pids+=($!)
-  wait "${pids[-1]}"
-  exit $?
+  run_in_session 90 "${BASH_SOURCE[0]}" "$binary" "$manager"
 fi
 
 # Inside the private session bus.
-binary=$2
-work=$3
+work=$2
+binary=$3
 manager=$4
 source "$here/session.sh"
 

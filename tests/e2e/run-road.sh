@@ -38,17 +38,12 @@ if [[ ${1:-} != --inside-session ]]; then
     start_manager openbox
   fi
 
-  # The private session bus ends with the script that runs inside it.
-  timeout --signal=TERM --kill-after=5 $((limit + 15)) \
-    dbus-run-session -- "${BASH_SOURCE[0]}" --inside-session "$binary" "$work" "$limit" "$shots" "$scale" &
-  pids+=($!)
-  wait "${pids[-1]}"
-  exit $?
+  run_in_session $((limit + 15)) "${BASH_SOURCE[0]}" "$binary" "$limit" "$shots" "$scale"
 fi
 
 # Inside the private session bus.
-binary=$2
-work=$3
+work=$2
+binary=$3
 limit=$4
 shots=$5
 scale=$6

@@ -62,3 +62,18 @@ start_manager() {
   managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   AWAIT_TENTHS=150 await managed || { echo "$1 did not take the screen" >&2; cat "$work/wm.log" >&2; exit 1; }
 }
+
+# Runs the calling script again inside a private session bus, which ends with
+# it, for at most SECONDS, and exits with its status:
+#   run_in_session SECONDS SCRIPT ARGUMENT...
+# The second phase gets `--inside-session`, the scratch folder, then the
+# arguments.
+run_in_session() {
+  local seconds=$1 script=$2
+  shift 2
+  timeout --signal=TERM --kill-after=5 "$seconds" \
+    dbus-run-session -- "$script" --inside-session "$work" "$@" &
+  pids+=($!)
+  wait "${pids[-1]}"
+  exit $?
+}
