@@ -26,8 +26,8 @@ Qt::WindowFlags FlagsFor(Border border)
         // Motif hints, and a window manager that honours them (metacity,
         // mutter) offers no close button, no Alt+F4 and no "Close" in its
         // menu. With it, such a manager draws a close button on the title
-        // bar; the Motif decorations still leave out the window menu and the
-        // minimise and maximise buttons, so openbox draws the close button only.
+        // bar and leaves out the window menu and the minimise and maximise
+        // buttons; openbox, which ignores the Motif hints, frames it as ever.
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Border::Fixed:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
