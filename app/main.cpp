@@ -19,10 +19,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("havlo"));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
-    QApplication::setWindowIcon(havlo::GameIcon());
 
     havlo::WindowSet windows(state);
     windows.MainForm->ShowForm();
-    windows.BuildInIdleTime();
+    windows.BuildInIdleTime(havlo::GameIcon());
     return QApplication::exec();
 }

@@ -1,10 +1,12 @@
 #include "Form.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QScreen>
 #include <QSize>
 #include <QString>
@@ -68,6 +70,24 @@ void TForm::EnsureBuilt()
     emit ControlsBuilt();
 }
 
+void TForm::PrepareFirstShow()
+{
+    if (prepared_)
+        return;
+    prepared_ = true;
+    EnsureBuilt();
+    create();
+    // What the first frame on screen does, short of handing it to the window
+    // system; that frame paints the whole window again.
+    QBackingStore& store = *backingStore();
+    const QRegion whole(rect());
+    store.resize(size());
+    store.beginPaint(whole);
+    render(store.paintDevice(), QPoint(), whole);
+    store.endPaint();
+    emit FirstShowPrepared();
+}
+
 void TForm::setVisible(bool visible)
 {
     if (visible)
@@ -99,6 +119,7 @@ bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        prepared_ = true;
         if (!placed_) {
             placed_ = true;
             PlaceOnScreen();

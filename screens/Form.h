@@ -57,6 +57,17 @@ public:
     void EnsureBuilt();
     bool IsBuilt() const { return built_; }
 
+    // Readies a window that has never been shown for its first show, as the
+    // game does in idle time: makes it, its native window and its backing
+    // store, and paints one frame into the store unseen. That frame brings in
+    // what a first show would otherwise wait for: the glyphs of its faces at
+    // its scale, the style's pictures of its controls and the memory of the
+    // store, on both sides of the window system. A window shown already is
+    // left as it is.
+    void PrepareFirstShow();
+    // Readied, or shown already: its first show needs nothing more.
+    bool IsPrepared() const { return prepared_; }
+
     // The control of this window named `name`; the window's controls are made
     // on this first reach if they are not yet. A name that the layout does not
     // have, or a control of another class, is a fault in the program: it
@@ -79,6 +90,8 @@ public:
 signals:
     // Once, when the controls have been made and wired.
     void ControlsBuilt();
+    // Once, when the first show has been readied unseen.
+    void FirstShowPrepared();
 
 protected:
     bool event(QEvent* event) override;
@@ -94,6 +107,7 @@ private:
     const FormSpec spec_;
     ControlList controls_;
     bool built_ = false;
+    bool prepared_ = false;
     bool placed_ = false;
     bool frameFitted_ = false;
     bool movedByPlayer_ = false;

@@ -1,6 +1,8 @@
 #include "WindowSet.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QObject>
 #include <QTimer>
 
@@ -42,12 +44,15 @@ constexpr RankNames Ranks[] = {
      .stock = "FormPoorStock", .land = "FormPoorLand"},
 };
 
-// Waits for the title's first paint, then makes one window per turn of the
-// event loop; input and paints in between keep their turns. It lives as long
-// as the title, which outlives every other window.
+// Waits for the title's first paint, then does one step per turn of the
+// event loop, so that input and paints in between wait for one step at most:
+// the windows' icon first, then for each window its controls in one turn and
+// its first show (TForm::PrepareFirstShow) in the next. It lives as long as
+// the title, which outlives every other window.
 class IdleBuilder : public QObject {
 public:
-    IdleBuilder(TForm& title, std::vector<TForm*> order) : QObject(&title), order_(std::move(order))
+    IdleBuilder(TForm& title, QIcon icon, std::vector<TForm*> order)
+        : QObject(&title), icon_(std::move(icon)), order_(std::move(order))
     {
         title.installEventFilter(this);
     }
@@ -57,27 +62,37 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, &IdleBuilder::BuildNext);
+            QTimer::singleShot(0, this, [this] {
+                QGuiApplication::setWindowIcon(icon_);
+                QTimer::singleShot(0, this, &IdleBuilder::Step);
+            });
         }
         return false;
     }
 
 private:
-    bool SkipBuilt()
+    // A window reached before its turn has been made then, and one shown
+    // before its turn needs no readying.
+    bool SkipDone()
     {
-        while (next_ < order_.size() && order_[next_]->IsBuilt())
+        while (next_ < order_.size() && order_[next_]->IsPrepared())
             ++next_;
         return next_ < order_.size();
     }
-    void BuildNext()
+    void Step()
     {
-        if (!SkipBuilt())
+        if (!SkipDone())
             return;
-        order_[next_]->EnsureBuilt();
-        if (SkipBuilt())
-            QTimer::singleShot(0, this, &IdleBuilder::BuildNext);
+        TForm& window = *order_[next_];
+        if (window.IsBuilt())
+            window.PrepareFirstShow();
+        else
+            window.EnsureBuilt();
+        if (SkipDone())
+            QTimer::singleShot(0, this, &IdleBuilder::Step);
     }
 
+    QIcon icon_;
     std::vector<TForm*> order_;
     std::size_t next_ = 0;
 };
@@ -131,7 +146,7 @@ THouseholdForm* WindowSet::Household(FarmKind kind) const { return ranks_[static
 TForm* WindowSet::Stock(FarmKind kind) const { return ranks_[static_cast<std::size_t>(kind)].stock; }
 TForm* WindowSet::Land(FarmKind kind) const { return ranks_[static_cast<std::size_t>(kind)].land; }
 
-void WindowSet::BuildInIdleTime()
+void WindowSet::BuildInIdleTime(const QIcon& icon)
 {
     std::vector<TForm*> order{CountryForm, FormInput, FormFarmType};
     for (FarmKind kind : FarmKinds)
@@ -141,7 +156,7 @@ void WindowSet::BuildInIdleTime()
     for (FarmKind kind : FarmKinds)
         order.push_back(Land(kind));
     order.push_back(FormCommunity);
-    new IdleBuilder(*MainForm, std::move(order));
+    new IdleBuilder(*MainForm, icon, std::move(order));
 }
 
 } // namespace havlo

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+class QIcon;
+
 namespace havlo {
 
 struct GameState;
@@ -73,12 +75,15 @@ public:
     TForm* Stock(FarmKind kind) const;
     TForm* Land(FarmKind kind) const;
 
-    // Once the title has painted its first frame, makes the other windows'
-    // controls one window per turn of the event loop, in the order the player
-    // meets them, so that no first click waits for them. A window reached
-    // before its turn is made then, as always, and skipped here. Call before
-    // the event loop starts.
-    void BuildInIdleTime();
+    // Once the title has painted its first frame, makes `icon` the windows'
+    // icon and then readies the other windows one step per turn of the event
+    // loop, in the order the player meets them: a window's controls, then its
+    // first show (TForm::PrepareFirstShow), so that no first click waits for
+    // either. A window reached before its turn is made then, as always, and
+    // skipped here. The icon waits too: under X11 each native window takes
+    // every size of it when it is made, and the title's first frame should not
+    // wait for those. Call before the event loop starts.
+    void BuildInIdleTime(const QIcon& icon);
 
 private:
     template <class Window> Window* Create(Window*& slot, GameState& state);

@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "Appearance.h"
 #include "Community.h"
 #include "Country.h"
 #include "FarmType.h"
@@ -86,7 +87,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Paint)
+        // A window readied in idle time paints once unseen.
+        if (type == QEvent::Paint && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isVisible())
             painted_ = true;
         const bool handled = QApplication::notify(receiver, event);
         if ((type == QEvent::UpdateRequest || type == QEvent::Expose) && painted_) {
@@ -170,22 +172,28 @@ int Play(int argc, char* argv[], bool idle, int pauseMs)
     FrameClock app(argc, argv);
     // A blinking caret paints twice a second, answering no click.
     QApplication::setCursorFlashTime(0);
+    // As the game started before it made its windows in idle time.
+    if (!idle)
+        QApplication::setWindowIcon(havlo::GameIcon());
 
     havlo::GameState state;
     havlo::WindowSet windows(state);
     // The longest span between two windows made is the longest that a click
     // in the meantime can wait for its turn.
     std::int64_t lastMadeNs = 0, longestTurnNs = 0;
-    for (havlo::TForm* window : windows.Windows())
-        QObject::connect(window, &havlo::TForm::ControlsBuilt, [&lastMadeNs, &longestTurnNs] {
-            const std::int64_t now = MonotonicNs();
-            if (lastMadeNs != 0)
-                longestTurnNs = std::max(longestTurnNs, now - lastMadeNs);
-            lastMadeNs = now;
-        });
+    auto turnEnded = [&lastMadeNs, &longestTurnNs] {
+        const std::int64_t now = MonotonicNs();
+        if (lastMadeNs != 0)
+            longestTurnNs = std::max(longestTurnNs, now - lastMadeNs);
+        lastMadeNs = now;
+    };
+    for (havlo::TForm* window : windows.Windows()) {
+        QObject::connect(window, &havlo::TForm::ControlsBuilt, turnEnded);
+        QObject::connect(window, &havlo::TForm::FirstShowPrepared, turnEnded);
+    }
     windows.MainForm->ShowForm();
     if (idle)
-        windows.BuildInIdleTime();
+        windows.BuildInIdleTime(havlo::GameIcon());
 
     while (app.LastFrameEndNs() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -195,7 +203,7 @@ int Play(int argc, char* argv[], bool idle, int pauseMs)
         std::printf("title\t%lld\n", static_cast<long long>(titleNs - std::strtoll(launch, nullptr, 10)));
 
     RunFor(pauseMs);
-    const auto unmade = std::ranges::count_if(windows.Windows(), [](havlo::TForm* w) { return !w->IsBuilt(); });
+    const auto unmade = std::ranges::count_if(windows.Windows(), [](havlo::TForm* w) { return !w->IsPrepared(); });
     if (idle && unmade == 0)
         std::printf("made\t%lld\t%lld\n", static_cast<long long>(lastMadeNs - titleNs),
                     static_cast<long long>(longestTurnNs));
