@@ -3,7 +3,7 @@
 // Each run is a process of its own that shows the title, waits as a player
 // would, plays the road once (the first clicks, which show most windows for
 // the first time) and once more after hiding every window but the title (the
-// later clicks). Runs of the game as it starts (windows made in idle time
+// later clicks). Runs of the game as it starts (windows readied in idle time
 // after the title's first frame) alternate with runs in which every window is
 // made on its first show, as before.
 //
@@ -178,18 +178,18 @@ int Play(int argc, char* argv[], bool idle, int pauseMs)
 
     havlo::GameState state;
     havlo::WindowSet windows(state);
-    // The longest span between two windows made is the longest that a click
-    // in the meantime can wait for its turn.
-    std::int64_t lastMadeNs = 0, longestTurnNs = 0;
-    auto turnEnded = [&lastMadeNs, &longestTurnNs] {
+    // The longest span between two steps of the idle-time readying is the
+    // longest that a click in the meantime can wait for its turn.
+    std::int64_t lastStepNs = 0, longestStepNs = 0;
+    auto stepEnded = [&lastStepNs, &longestStepNs] {
         const std::int64_t now = MonotonicNs();
-        if (lastMadeNs != 0)
-            longestTurnNs = std::max(longestTurnNs, now - lastMadeNs);
-        lastMadeNs = now;
+        if (lastStepNs != 0)
+            longestStepNs = std::max(longestStepNs, now - lastStepNs);
+        lastStepNs = now;
     };
     for (havlo::TForm* window : windows.Windows()) {
-        QObject::connect(window, &havlo::TForm::ControlsBuilt, turnEnded);
-        QObject::connect(window, &havlo::TForm::FirstShowPrepared, turnEnded);
+        QObject::connect(window, &havlo::TForm::ControlsBuilt, stepEnded);
+        QObject::connect(window, &havlo::TForm::FirstShowPrepared, stepEnded);
     }
     windows.MainForm->ShowForm();
     if (idle)
@@ -198,15 +198,15 @@ int Play(int argc, char* argv[], bool idle, int pauseMs)
     while (app.LastFrameEndNs() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const std::int64_t titleNs = app.LastFrameEndNs();
-    lastMadeNs = titleNs;
+    lastStepNs = titleNs;
     if (const char* launch = std::getenv("HAVLO_LAUNCH_NS"); launch && *launch)
         std::printf("title\t%lld\n", static_cast<long long>(titleNs - std::strtoll(launch, nullptr, 10)));
 
     RunFor(pauseMs);
-    const auto unmade = std::ranges::count_if(windows.Windows(), [](havlo::TForm* w) { return !w->IsPrepared(); });
-    if (idle && unmade == 0)
-        std::printf("made\t%lld\t%lld\n", static_cast<long long>(lastMadeNs - titleNs),
-                    static_cast<long long>(longestTurnNs));
+    const auto unready = std::ranges::count_if(windows.Windows(), [](havlo::TForm* w) { return !w->IsPrepared(); });
+    if (idle && unready == 0)
+        std::printf("readied\t%lld\t%lld\n", static_cast<long long>(lastStepNs - titleNs),
+                    static_cast<long long>(longestStepNs));
 
     const std::vector<Step> road = Road(windows);
     for (const char* pass : {"first", "later"}) {
@@ -288,11 +288,11 @@ struct Times {
 };
 
 // By row name: the clicks in the road's order, the title's first frame and the
-// end of the idle-time making.
+// end of the idle-time readying.
 struct Series {
     std::vector<std::string> order;
     std::map<std::string, Times> first[2], later[2];
-    std::vector<double> title[2], made, longestTurn;
+    std::vector<double> title[2], readied, longestStep;
 
     void Add(Mode mode, const std::string& output)
     {
@@ -307,9 +307,9 @@ struct Series {
             auto ms = [&](std::size_t at) { return static_cast<double>(std::stoll(fields.at(at))) / 1e6; };
             if (fields[0] == "title")
                 title[m].push_back(ms(1));
-            else if (fields[0] == "made") {
-                made.push_back(ms(1));
-                longestTurn.push_back(ms(2));
+            else if (fields[0] == "readied") {
+                readied.push_back(ms(1));
+                longestStep.push_back(ms(2));
             }
             else if (fields[0] == "click" && ms(3) >= 0) {
                 if (std::ranges::find(order, fields[2]) == order.end())
@@ -369,7 +369,7 @@ int Measure(const Options& options)
     std::printf("%d runs each, the road begun %d ms after the title's first frame. From the press to the end of the "
                 "last frame it causes, ms, median [q1, q3]: wall time, and the game thread's CPU time\n\n",
                 options.runs, options.pauseMs);
-    const char* heads[] = {"first, made in idle time", "first, made on first show", "later"};
+    const char* heads[] = {"first, readied in idle time", "first, made on first show", "later"};
     std::printf("%-18s", "click");
     for (const char* head : heads)
         std::printf(" | %-39s", head);
@@ -385,9 +385,9 @@ int Measure(const Options& options)
     }
     std::printf("\ntitle's first frame from launch, ms: %s (game as it starts), %s (windows made on first show)\n",
                 Figure(series.title[Idle]).c_str(), Figure(series.title[OnDemand]).c_str());
-    std::printf("all windows made %s ms after the title's first frame (in %zu of %d runs within the pause); "
-                "longest turn %s ms\n",
-                Figure(series.made).c_str(), series.made.size(), options.runs, Figure(series.longestTurn).c_str());
+    std::printf("all windows readied %s ms after the title's first frame (in %zu of %d runs within the pause); "
+                "longest step %s ms\n",
+                Figure(series.readied).c_str(), series.readied.size(), options.runs, Figure(series.longestStep).c_str());
     return 0;
 }
 
