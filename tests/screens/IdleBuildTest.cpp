@@ -42,7 +42,7 @@ QStringList Steps()
 // Notes the title's first paint and the windows' icon given to it.
 class TitleWatch : public QObject {
 public:
-    explicit TitleWatch(QStringList& events) : events_(events) {}
+    TitleWatch(QStringList& events, QObject* title) : QObject(title), events_(events) { title->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -73,7 +73,7 @@ class IdleBuildTest : public ScreenFixture {
     {
         events.clear();
         QGuiApplication::setWindowIcon(QIcon());
-        windows->MainForm->installEventFilter(new TitleWatch(events)); // owned by the test's title
+        new TitleWatch(events, windows->MainForm); // owned by the test's title
         for (havlo::TForm* form : windows->Windows()) {
             connect(form, &havlo::TForm::ControlsBuilt, this, [this, form] { events << form->objectName(); });
             connect(form, &havlo::TForm::FirstShowPrepared, this, [this, form] { events << Ready(form->objectName()); });
