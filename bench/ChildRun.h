@@ -19,12 +19,13 @@ extern char** environ;
 
 namespace havlo::bench {
 
-inline std::int64_t MonotonicNs()
+inline std::int64_t ClockNs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
+inline std::int64_t MonotonicNs() { return ClockNs(CLOCK_MONOTONIC); }
 
 // The environment of a run: ours, less any display setting, with `settings`
 // (NAME=value) added.

@@ -72,7 +72,7 @@ void TForm::EnsureBuilt()
 
 void TForm::PrepareFirstShow()
 {
-    if (prepared_)
+    if (IsPrepared())
         return;
     prepared_ = true;
     EnsureBuilt();
@@ -119,7 +119,6 @@ bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        prepared_ = true;
         if (!placed_) {
             placed_ = true;
             PlaceOnScreen();

@@ -66,7 +66,7 @@ public:
     // left as it is.
     void PrepareFirstShow();
     // Readied, or shown already: its first show needs nothing more.
-    bool IsPrepared() const { return prepared_; }
+    bool IsPrepared() const { return prepared_ || placed_; }
 
     // The control of this window named `name`; the window's controls are made
     // on this first reach if they are not yet. A name that the layout does not
@@ -107,8 +107,8 @@ private:
     const FormSpec spec_;
     ControlList controls_;
     bool built_ = false;
-    bool prepared_ = false;
-    bool placed_ = false;
+    bool prepared_ = false; // readied unseen
+    bool placed_ = false;   // shown once, and placed then
     bool frameFitted_ = false;
     bool movedByPlayer_ = false;
 };

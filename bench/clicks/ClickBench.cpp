@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <map>
 #include <sstream>
@@ -50,6 +49,7 @@
 #include "Inputs.h"
 #include "ChildRun.h"
 #include "PrivateDisplay.h"
+#include "Quantile.h"
 #include "WindowSet.h"
 
 extern char** environ;
@@ -58,19 +58,15 @@ namespace {
 
 using havlo::FarmKind;
 using havlo::bench::ChildResult;
+using havlo::bench::ClockNs;
+using havlo::bench::MonotonicNs;
+using havlo::bench::Quantile;
 using havlo::bench::RunChild;
 using havlo::bench::RunEnvironment;
 
-std::int64_t NowNs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
-std::int64_t MonotonicNs() { return NowNs(CLOCK_MONOTONIC); }
 // The time the game's thread has run, which other programs on the machine do
 // not lengthen.
-std::int64_t ThreadCpuNs() { return NowNs(CLOCK_THREAD_CPUTIME_ID); }
+std::int64_t ThreadCpuNs() { return ClockNs(CLOCK_THREAD_CPUTIME_ID); }
 
 // The player's run -------------------------------------------------------
 
@@ -261,17 +257,6 @@ std::string RunOnce(Mode mode, const Options& options, const std::string& displa
         return {};
     }
     return output;
-}
-
-double Quantile(std::vector<double> values, double q)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const double at = q * static_cast<double>(values.size() - 1);
-    const auto low = static_cast<std::size_t>(at);
-    const std::size_t high = std::min(low + 1, values.size() - 1);
-    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
 std::string Figure(const std::vector<double>& ms)

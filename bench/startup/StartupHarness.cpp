@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +28,7 @@
 
 #include "ChildRun.h"
 #include "PrivateDisplay.h"
+#include "Quantile.h"
 
 extern char** environ;
 
@@ -36,6 +36,7 @@ namespace {
 
 using havlo::bench::ChildResult;
 using havlo::bench::PrivateDisplay;
+using havlo::bench::Quantile;
 using havlo::bench::RunChild;
 using havlo::bench::RunEnvironment;
 
@@ -76,15 +77,6 @@ std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& s
     }
     const long long ns = std::strtoll(output.c_str() + at + std::strlen("first-paint-ns "), nullptr, 10);
     return Sample{static_cast<double>(ns) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-double Quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const double at = q * static_cast<double>(values.size() - 1);
-    const auto low = static_cast<std::size_t>(at);
-    const std::size_t high = std::min(low + 1, values.size() - 1);
-    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
 // A program file just written (by the linker, cp or dpkg) sits in the page
