@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QString>
 
 #include "Appearance.h"
@@ -20,8 +19,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
 
+    QApplication::setWindowIcon(havlo::GameIcon());
+
     havlo::WindowSet windows(state);
     windows.MainForm->ShowForm();
-    windows.BuildInIdleTime(havlo::GameIcon());
     return QApplication::exec();
 }

@@ -1,12 +1,10 @@
 #include "Form.h"
 
-#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QScreen>
 #include <QSize>
 #include <QString>
@@ -67,25 +65,6 @@ void TForm::EnsureBuilt()
     built_ = true;
     BuildControls(*this, controls_);
     Wire();
-    emit ControlsBuilt();
-}
-
-void TForm::PrepareFirstShow()
-{
-    if (IsPrepared())
-        return;
-    prepared_ = true;
-    EnsureBuilt();
-    create();
-    // What the first frame on screen does, short of handing it to the window
-    // system; that frame paints the whole window again.
-    QBackingStore& store = *backingStore();
-    const QRegion whole(rect());
-    store.resize(size());
-    store.beginPaint(whole);
-    render(store.paintDevice(), QPoint(), whole);
-    store.endPaint();
-    emit FirstShowPrepared();
 }
 
 void TForm::setVisible(bool visible)

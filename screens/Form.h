@@ -52,21 +52,10 @@ public:
     const ControlList& Controls() const { return controls_; }
 
     // A window's controls are made when it is first shown or one of them is
-    // first reached, or when the game makes it in idle time: sixteen windows
-    // wait hidden at start-up, and the title should not wait for them.
+    // first reached: sixteen windows wait hidden at start-up, and the title
+    // should not wait for them.
     void EnsureBuilt();
     bool IsBuilt() const { return built_; }
-
-    // Readies a window that has never been shown for its first show, as the
-    // game does in idle time: makes it, its native window and its backing
-    // store, and paints one frame into the store unseen. That frame brings in
-    // what a first show would otherwise wait for: the glyphs of its faces at
-    // its scale, the style's pictures of its controls and the memory of the
-    // store, on both sides of the window system. A window shown already is
-    // left as it is.
-    void PrepareFirstShow();
-    // Readied, or shown already: its first show needs nothing more.
-    bool IsPrepared() const { return prepared_ || placed_; }
 
     // The control of this window named `name`; the window's controls are made
     // on this first reach if they are not yet. A name that the layout does not
@@ -87,12 +76,6 @@ public:
 
     void setVisible(bool visible) override;
 
-signals:
-    // Once, when the controls have been made and wired.
-    void ControlsBuilt();
-    // Once, when the first show has been readied unseen.
-    void FirstShowPrepared();
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -107,7 +90,6 @@ private:
     const FormSpec spec_;
     ControlList controls_;
     bool built_ = false;
-    bool prepared_ = false; // readied unseen
     bool placed_ = false;   // shown once, and placed then
     bool frameFitted_ = false;
     bool movedByPlayer_ = false;

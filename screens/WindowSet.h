@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
-
-class QIcon;
 
 namespace havlo {
 
@@ -43,6 +42,8 @@ const RankNames& NamesOf(FarmKind kind);
 
 // The seventeen windows, each created once, hidden, in the order of the window
 // list; the first is the main window. Every window reaches the others here.
+// The set owns them: they are destroyed in the reverse order of creation,
+// the order in which the members are declared.
 class WindowSet {
 public:
     explicit WindowSet(GameState& state);
@@ -50,23 +51,23 @@ public:
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
-    TMainForm* MainForm = nullptr;
-    TFormInput* FormInput = nullptr;
-    TFormBondiHousehold* FormBondiHousehold = nullptr;
-    TFormCommunity* FormCommunity = nullptr;
-    TFormFarmType* FormFarmType = nullptr;
-    TFormChiefHousehold* FormChiefHousehold = nullptr;
-    TFormPoorHousehold* FormPoorHousehold = nullptr;
-    TFormBishopHousehold* FormBishopHousehold = nullptr;
-    TFormBishopStock* FormBishopStock = nullptr;
-    TFormChiefStock* FormChiefStock = nullptr;
-    TFormPoorStock* FormPoorStock = nullptr;
-    TFormPoorLand* FormPoorLand = nullptr;
-    TFormChiefLand* FormChiefLand = nullptr;
-    TFormBishopLand* FormBishopLand = nullptr;
-    TFormBondiStock* FormBondiStock = nullptr;
-    TFormBondiLand* FormBondiLand = nullptr;
-    TCountryForm* CountryForm = nullptr;
+    std::unique_ptr<TMainForm> MainForm;
+    std::unique_ptr<TFormInput> FormInput;
+    std::unique_ptr<TFormBondiHousehold> FormBondiHousehold;
+    std::unique_ptr<TFormCommunity> FormCommunity;
+    std::unique_ptr<TFormFarmType> FormFarmType;
+    std::unique_ptr<TFormChiefHousehold> FormChiefHousehold;
+    std::unique_ptr<TFormPoorHousehold> FormPoorHousehold;
+    std::unique_ptr<TFormBishopHousehold> FormBishopHousehold;
+    std::unique_ptr<TFormBishopStock> FormBishopStock;
+    std::unique_ptr<TFormChiefStock> FormChiefStock;
+    std::unique_ptr<TFormPoorStock> FormPoorStock;
+    std::unique_ptr<TFormPoorLand> FormPoorLand;
+    std::unique_ptr<TFormChiefLand> FormChiefLand;
+    std::unique_ptr<TFormBishopLand> FormBishopLand;
+    std::unique_ptr<TFormBondiStock> FormBondiStock;
+    std::unique_ptr<TFormBondiLand> FormBondiLand;
+    std::unique_ptr<TCountryForm> CountryForm;
 
     // Every window, in the order of creation.
     const std::vector<TForm*>& Windows() const { return windows_; }
@@ -75,18 +76,8 @@ public:
     TForm* Stock(FarmKind kind) const;
     TForm* Land(FarmKind kind) const;
 
-    // Once the title has painted its first frame, makes `icon` the windows'
-    // icon and then readies the other windows one step per turn of the event
-    // loop, in the order the player meets them: a window's controls, then its
-    // first show (TForm::PrepareFirstShow), so that no first click waits for
-    // either. A window reached before its turn is made then, as always, and
-    // skipped here. The icon waits too: under X11 each native window takes
-    // every size of it when it is made, and the title's first frame should not
-    // wait for those. Call before the event loop starts.
-    void BuildInIdleTime(const QIcon& icon);
-
 private:
-    template <class Window> Window* Create(Window*& slot, GameState& state);
+    template <class Window> void Create(std::unique_ptr<Window>& slot, GameState& state);
 
     struct RankWindows {
         THouseholdForm* household;
