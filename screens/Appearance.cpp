@@ -3,21 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
-#include <QHash>
 #include <QIcon>
-#include <QIconEngine>
-#include <QList>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
-#include <QRect>
-#include <QResource>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "Layout.h"
@@ -60,70 +51,10 @@ QFont MakeFont(Look look, int pixels, bool bold = false, bool italic = false)
     return font;
 }
 
-// Window icons the program carries, smallest first; the installed theme has more.
-constexpr int IconSizes[] = {16, 32, 48, 64, 128};
-
-QString IconFile(int size)
-{
-    return QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(size);
-}
-
-// Qt's own icon decodes every file it is given at once, and QIcon::fromTheme
-// searches the icon theme before the title's first frame: 29 M instructions
-// of the game's 110 M under xcb (callgrind, against 79 M for the least Qt
-// program that shows the title's picture and words). The window icon is
-// needed only when a native window is made (never offscreen), so this one
-// decodes a size when it is asked for; xcb then asks for every carried size,
-// 5 M instructions. The installed theme still gives the desktop's menus and
-// task bar every size.
-class CarriedIconEngine : public QIconEngine {
-public:
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        const int carried = Nearest(size);
-        QPixmap& decoded = decoded_[carried];
-        if (decoded.isNull())
-            decoded = QPixmap(IconFile(carried));
-        const QSize given = Given(carried, size);
-        if (decoded.size() == given)
-            return decoded;
-        return decoded.scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Given(Nearest(size), size); }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (int carried : IconSizes)
-            sizes.append(QSize(carried, carried));
-        return sizes;
-    }
-    QIconEngine* clone() const override { return new CarriedIconEngine(*this); }
-    QString key() const override { return QStringLiteral("havlo-carried"); }
-
-private:
-    // The smallest carried size that covers the request, else the largest.
-    static int Nearest(const QSize& size)
-    {
-        const int wanted = std::max(size.width(), size.height());
-        for (int carried : IconSizes)
-            if (carried >= wanted)
-                return carried;
-        return IconSizes[std::size(IconSizes) - 1];
-    }
-
-    // Scaled down to the request, never up.
-    static QSize Given(int carried, const QSize& size)
-    {
-        const QSize whole(carried, carried);
-        return size.isEmpty() ? whole : whole.scaled(size, Qt::KeepAspectRatio).boundedTo(whole);
-    }
-
-    QHash<int, QPixmap> decoded_;
-};
+// The window icon in the sizes that title bars and task switchers draw; the
+// installed theme gives the desktop's menus every size. Under X11 each native
+// window is given every size that the icon holds, before its first frame.
+constexpr int IconSizes[] = {16, 32, 48};
 
 } // namespace
 
@@ -133,17 +64,8 @@ void EnsureFaces(Look look)
     if (face.registered)
         return;
     face.registered = true;
-    for (const char* file : face.files) {
-        // The faces stay in the program's resources for the whole run, so the
-        // font database reads them in place: a copy of the files would cost
-        // memory and the time to make it.
-        const QResource font(QString::fromLatin1(file));
-        const auto* bytes = reinterpret_cast<const char*>(font.data());
-        const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
-                                    ? QByteArray::fromRawData(bytes, static_cast<qsizetype>(font.size()))
-                                    : font.uncompressedData();
-        QFontDatabase::addApplicationFontFromData(data);
-    }
+    for (const char* file : face.files)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
 QFont FontFor(Look look)
@@ -179,6 +101,13 @@ void ApplyLook(QWidget& widget, Look look)
     }
 }
 
-QIcon GameIcon() { return QIcon(new CarriedIconEngine); }
+QIcon GameIcon()
+{
+    QIcon icon;
+    for (int size : IconSizes)
+        icon.addFile(QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
 
 } // namespace havlo

@@ -18,8 +18,7 @@ QFont FontFor(Look look);
 // Font and colours of a control of the given look.
 void ApplyLook(QWidget& widget, Look look);
 
-// The game's window icon, in the sizes the program carries; a size is decoded
-// only when the window system asks for it.
+// The game's window icon, in the sizes the program carries.
 QIcon GameIcon();
 
 } // namespace havlo

@@ -375,11 +375,11 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("carried");
         QTest::addColumn<int>("given");
-        for (int size : {16, 32, 48, 64, 128})
+        for (int size : {16, 32, 48})
             QTest::addRow("%d carried", size) << size << size << size;
+        QTest::newRow("24 from 32") << 24 << 32 << 24;
         QTest::newRow("40 from 48") << 40 << 48 << 40;
-        QTest::newRow("100 from 128") << 100 << 128 << 100;
-        QTest::newRow("256 past the largest") << 256 << 128 << 128;
+        QTest::newRow("256 past the largest") << 256 << 48 << 48;
     }
     void windowIconGivesTheCarriedPictures()
     {
@@ -388,7 +388,7 @@ private slots:
         QFETCH(int, given);
         const QIcon icon = havlo::GameIcon();
         QCOMPARE(icon.availableSizes(),
-                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
         const QImage file(QStringLiteral(":/havlo/pictures/icons/hicolor/%1x%1/apps/io.github.havlo.Havlo.png").arg(carried));
         QCOMPARE(file.size(), QSize(carried, carried));
         const QImage expected = QPixmap::fromImage(file).scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
