@@ -1,7 +1,7 @@
 #include "Country.h"
 
-#include "Failure.h"
 #include "Inputs.h"
+#include "OnClick.h"
 #include "PressableLabel.h"
 #include "WindowSet.h"
 

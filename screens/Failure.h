@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -26,13 +24,6 @@ template <class Handler> void RunHandler(Handler&& handler) noexcept
     } catch (...) {
         ReportFailure(QStringLiteral("Unknown failure"));
     }
-}
-
-// Connects a click handler so that no failure escapes into the event loop.
-template <class Receiver> void OnClick(QAbstractButton& button, Receiver* receiver, void (Receiver::*handler)())
-{
-    QObject::connect(&button, &QAbstractButton::clicked, receiver,
-                     [receiver, handler] { RunHandler([&] { (receiver->*handler)(); }); });
 }
 
 } // namespace havlo

@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "Country.h"
-#include "Failure.h"
+#include "OnClick.h"
 #include "PressableLabel.h"
 #include "WindowSet.h"
 

@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 #include "Community.h"
-#include "Failure.h"
+#include "OnClick.h"
 #include "WindowSet.h"
 
 namespace havlo {

@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "FarmType.h"
-#include "Failure.h"
 #include "GameState.h"
+#include "OnClick.h"
 #include "Scenario.h"
 #include "WindowSet.h"
 
