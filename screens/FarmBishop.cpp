@@ -10,8 +10,26 @@
 
 namespace havlo {
 
+namespace {
+
+// The bishop's date stands at the lower right, under the decisions box, in a
+// larger face, and is empty until the bishop is chosen; the household's
+// numbers are not told.
+ControlList BishopHouseholdControls()
+{
+    ControlList controls = HouseholdControls();
+    Row(controls, "LabelDate") = {.name = "LabelDate", .kind = ControlKind::Label, .place = {444, 488},
+                                  .look = Look::Large17};
+    Row(controls, "LabelHouseholdNumber").text = "";
+    return controls;
+}
+
+} // namespace
+
 TFormBishopHousehold::TFormBishopHousehold(GameState& state, WindowSet& windows)
-    : THouseholdForm(FarmKind::Bishop, {.caption = "Bishop Household", .place = {215, 351}}, windows), state_(state)
+    : THouseholdForm(FarmKind::Bishop, {.caption = "Bishop Household", .place = {215, 351}}, windows,
+                     BishopHouseholdControls()),
+      state_(state)
 {
 }
 

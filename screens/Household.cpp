@@ -19,7 +19,9 @@ FormSpec HouseholdSpec(FarmKind kind, const HouseholdFrame& frame)
     return {.name = NamesOf(kind).household, .caption = frame.caption, .place = frame.place, .size = {705, 563}};
 }
 
-ControlList HouseholdControls(FarmKind kind)
+} // namespace
+
+ControlList HouseholdControls()
 {
     ControlList controls{
         {.name = "ImageHouse", .kind = Picture, .place = {56, 32}, .size = {257, 217}},
@@ -78,17 +80,11 @@ ControlList HouseholdControls(FarmKind kind)
         {.name = "ButtonDecisionNextYearGo", .kind = Button, .parent = "GroupBoxDecision", .place = {64, 400},
          .size = {153, 25}, .text = "Survive to next year ...?", .tabOrder = 3},
     };
-    if (kind == FarmKind::Bishop) {
-        Row(controls, "LabelDate") = {.name = "LabelDate", .kind = Label, .place = {444, 488}, .look = Look::Large17};
-        Row(controls, "LabelHouseholdNumber").text = "";
-    }
     return controls;
 }
 
-} // namespace
-
-THouseholdForm::THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows)
-    : TForm(HouseholdSpec(kind, frame), HouseholdControls(kind)), kind_(kind), windows_(windows)
+THouseholdForm::THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows, ControlList controls)
+    : TForm(HouseholdSpec(kind, frame), std::move(controls)), kind_(kind), windows_(windows)
 {
 }
 

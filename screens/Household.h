@@ -7,19 +7,24 @@ namespace havlo {
 class WindowSet;
 enum class FarmKind;
 
-// What tells one rank's household window from the others: all four share
-// their size, border and controls.
+// What tells one rank's household window from the others besides its
+// controls: all four share their size and border.
 struct HouseholdFrame {
     const char* caption;
     Place place;
 };
+
+// The controls of a household window as the chief's, bondi's and poor's show
+// them; the bishop's differs in its date and household labels.
+ControlList HouseholdControls();
 
 // The household window that the four ranks share: its household box, the
 // buttons to the stock, land and community windows, and the yearly decisions.
 class THouseholdForm : public TForm {
     Q_OBJECT
 public:
-    THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows);
+    THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows,
+                   ControlList controls = HouseholdControls());
 
     virtual void ButtonStockDetailsClick();
     void ButtonStockGoClick();

@@ -1,30 +1,14 @@
 #include "Land.h"
 
+#include <utility>
+
 #include "WindowSet.h"
 
 namespace havlo {
 
-namespace {
-
-using enum ControlKind;
-
-struct LandHolding {
-    const char* area;
-    const char* infield, *goodOutfield, *averageOutfield, *poorOutfield;
-};
-
-// The land holdings by rank, as the land windows word them (leading blanks
-// included), in the order of FarmKind.
-constexpr LandHolding LandHoldings[] = {
-    {"800 hectares of land, of which", "40%", "50%", "10%", "0%"},
-    {"400 hectares of land, of which", " 10%", "35%", "50%", "5%"},
-    {"155 hectares of land, of which", " 5%", "30%", "50%", "15%"},
-    {"125 hectares of land, of which", " 0%", "5%", "50%", "45%"},
-};
-
-ControlList LandControls(FarmKind kind)
+ControlList LandControls(const LandHolding& land)
 {
-    const LandHolding& land = LandHoldings[static_cast<int>(kind)];
+    using enum ControlKind;
     ControlList controls{
         {.name = "ImageLand", .kind = Picture, .place = {32, 24}, .size = {449, 361}},
         {.name = "LabelImage", .kind = Label, .place = {88, 128}, .text = "Picture of land with different pasture"},
@@ -49,17 +33,12 @@ ControlList LandControls(FarmKind kind)
         {.name = "LabelLandOutfield3", .kind = Label, .parent = "GroupBoxLand", .place = {64, 144},
          .text = "Poor Outfield"},
     };
-    if (kind == FarmKind::Poor)
-        Row(controls, "GroupBoxLand") = {.name = "GroupBoxLand", .kind = GroupBox, .place = {496, 40},
-         .size = {249, 169}, .text = "Your Land"};
     return controls;
 }
 
-} // namespace
-
-TLandForm::TLandForm(FarmKind kind, Place place)
-    : TForm({.name = NamesOf(kind).land, .caption = "Your Land", .place = place,
-     .size = {786, 480}}, LandControls(kind))
+TLandForm::TLandForm(FarmKind kind, Place place, ControlList controls)
+    : TForm({.name = NamesOf(kind).land, .caption = "Your Land", .place = place, .size = {786, 480}},
+            std::move(controls))
 {
 }
 

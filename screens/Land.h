@@ -6,12 +6,23 @@ namespace havlo {
 
 enum class FarmKind;
 
-// A land window: the rank's holdings in the one layout all four share.
+// A rank's land, as its land window words it (leading blanks included).
+struct LandHolding {
+    const char* area;
+    const char* infield;
+    const char* goodOutfield;
+    const char* averageOutfield;
+    const char* poorOutfield;
+};
+
+// The controls of a land window, telling `land`.
+ControlList LandControls(const LandHolding& land);
+
+// A land window: its frame, which the four ranks share but for its place.
 class TLandForm : public TForm {
     Q_OBJECT
 public:
-    // The four windows differ in their place on the screen only.
-    TLandForm(FarmKind kind, Place place);
+    TLandForm(FarmKind kind, Place place, ControlList controls);
 };
 
 } // namespace havlo

@@ -4,6 +4,11 @@
 
 namespace havlo {
 
-TFormBishopLand::TFormBishopLand(GameState&, WindowSet&) : TLandForm(FarmKind::Bishop, {.left = 219, .top = 170}) {}
+TFormBishopLand::TFormBishopLand(GameState&, WindowSet&)
+    : TLandForm(FarmKind::Bishop, {.left = 219, .top = 170},
+                LandControls({.area = "800 hectares of land, of which", .infield = "40%", .goodOutfield = "50%",
+                              .averageOutfield = "10%", .poorOutfield = "0%"}))
+{
+}
 
 } // namespace havlo

@@ -4,6 +4,11 @@
 
 namespace havlo {
 
-TFormChiefLand::TFormChiefLand(GameState&, WindowSet&) : TLandForm(FarmKind::Chief, {.left = 265, .top = 89}) {}
+TFormChiefLand::TFormChiefLand(GameState&, WindowSet&)
+    : TLandForm(FarmKind::Chief, {.left = 265, .top = 89},
+                LandControls({.area = "400 hectares of land, of which", .infield = " 10%", .goodOutfield = "35%",
+                              .averageOutfield = "50%", .poorOutfield = "5%"}))
+{
+}
 
 } // namespace havlo

@@ -1,15 +1,14 @@
 #include "Stock.h"
 
+#include <utility>
+
 #include "WindowSet.h"
 
 namespace havlo {
 
-namespace {
-
-using enum ControlKind;
-
-ControlList StockControls(bool bishop)
+ControlList StockControls()
 {
+    using enum ControlKind;
     ControlList controls{
         {.name = "GroupBoxStock", .kind = GroupBox, .place = {32, 24}, .size = {329, 145}, .text = "Your Stock",
          .tabOrder = 0},
@@ -51,28 +50,12 @@ ControlList StockControls(bool bishop)
          .place = {128, 168}, .size = {49, 25}, .text = "?", .tabOrder = 0, .look = Look::Bold,
          .accessibleName = "Help on stock production"},
     };
-    if (bishop) {
-        Row(controls, "LabelStockBoxCattleNumbers").name = "";
-        Row(controls, "LabelStockBoxCaprineNumbers").name = "";
-        Row(controls, "LabelStockBoxCattle") = {.name = "LabelStockBoxCattle", .kind = Label,
-         .parent = "GroupBoxStock", .place = {35, 48}};
-        Row(controls, "LabelStockBoxCaprine") = {.name = "LabelStockBoxCaprine", .kind = Label,
-         .parent = "GroupBoxStock", .place = {32, 80}};
-        for (const char* amount : {"LabelStockProductionFertilityAmount", "LabelStockProductionCattleFodderAmount",
-                                   "LabelStockProductionCaprineFodderAmount"})
-            Row(controls, amount).text = "";
-        // The herd's yearly fodder need, midway between the fodder lines and the "?".
-        controls.insert(controls.end() - 1, {.name = "LabelStockProductionHerdFodder", .kind = Label,
-         .parent = "GroupBoxStockAssumptions", .place = {8, 148}});
-    }
     return controls;
 }
 
-} // namespace
-
-TStockForm::TStockForm(FarmKind kind, Place place)
+TStockForm::TStockForm(FarmKind kind, Place place, ControlList controls)
     : TForm({.name = NamesOf(kind).stock, .caption = "Your Stock", .place = place, .size = {450, 456}},
-            StockControls(kind == FarmKind::Bishop))
+            std::move(controls))
 {
 }
 

@@ -6,13 +6,15 @@ namespace havlo {
 
 enum class FarmKind;
 
-// A stock window; the chief's, bondi's and poor's share one layout and never
-// change, the bishop's differs in its herd labels and takes the bishop's texts.
+// The controls of a stock window as the chief's, bondi's and poor's show
+// them, which never change; the bishop's differs in its herd and amount labels.
+ControlList StockControls();
+
+// A stock window: its frame, which the four ranks share but for its place.
 class TStockForm : public TForm {
     Q_OBJECT
 public:
-    // The four windows differ in their place on the screen only.
-    TStockForm(FarmKind kind, Place place);
+    TStockForm(FarmKind kind, Place place, ControlList controls = StockControls());
 };
 
 } // namespace havlo
