@@ -65,8 +65,8 @@ TEST_P(RealTextAccepted, ReadsExactLongDouble)
 }
 
 // Expected values are C++ literals, which the compiler rounds correctly to the
-// 64-bit significand; the rows cover both exact short forms and long or
-// far-out ones that need the full conversion.
+// 64-bit significand; the rows cover short forms as a player types them and
+// long or far-out ones, ties, and both ends of the extended range.
 INSTANTIATE_TEST_SUITE_P(
     Rows, RealTextAccepted,
     testing::Values(RealCase{"Integer", "2", 2.0L}, RealCase{"Exponent", "1e2", 100.0L},
