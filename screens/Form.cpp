@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSize>
 #include <QString>
 #include <QWindow>
@@ -48,12 +49,21 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
     setAccessibleName(QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
 
+    // The scroll area and the canvas draw nothing of their own: the window's
+    // background shows through, as it would with the controls on the window.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus); // the controls keep the design's focus chain
+    scroll_->setWidgetResizable(true);    // a window larger than the design leaves the controls at its top left
+    scroll_->viewport()->setAutoFillBackground(false);
+    canvas_ = new QWidget;
+    scroll_->setWidget(canvas_);
+    canvas_->setAutoFillBackground(false);
+
     const QSize design(spec.size.width, spec.size.height);
-    const QSize size = spec.clientSize ? design : design.shrunkBy(NominalFrame);
-    if (spec.border == Border::Sizeable)
-        resize(size);
-    else
-        setFixedSize(size);
+    const QSize client = spec.clientSize ? design : design.shrunkBy(NominalFrame);
+    canvas_->setMinimumSize(client);
+    SetClientSize(client);
     if (!spec.centred)
         move(spec.place.left, spec.place.top);
 }
@@ -63,7 +73,10 @@ void TForm::EnsureBuilt()
     if (built_)
         return;
     built_ = true;
-    BuildControls(*this, controls_);
+    BuildControls(*canvas_, controls_);
+    // A control that reaches past the design's client area is never cut.
+    const QRect extent = canvas_->childrenRect();
+    canvas_->setMinimumSize(canvas_->minimumSize().expandedTo(QSize(extent.right() + 1, extent.bottom() + 1)));
     Wire();
 }
 
@@ -100,9 +113,9 @@ bool TForm::event(QEvent* event)
     case QEvent::Show:
         if (!placed_) {
             placed_ = true;
-            PlaceOnScreen();
+            SizeAndPlace();
         }
-        FitFrame();
+        FitFrame(false);
         break;
     case QEvent::Move:
         // Until the frame is fitted, a move the window system reports is the
@@ -110,14 +123,18 @@ bool TForm::event(QEvent* event)
         // it has been put.
         if (placed_ && event->spontaneous())
             movedByPlayer_ = true;
-        FitFrame();
+        FitFrame(false);
         break;
     // The first paint after the window manager has framed the window is the
     // first moment its frame is known for sure: the framing need not move or
-    // resize the client area.
+    // resize the client area. A window that is painted unframed has no window
+    // manager to frame it.
     case QEvent::Paint:
+        FitFrame(true);
+        break;
     case QEvent::Resize:
-        FitFrame();
+        scroll_->setGeometry(rect());
+        FitFrame(false);
         break;
     default:
         break;
@@ -125,18 +142,36 @@ bool TForm::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// A sizeable window can be made larger or smaller by the player; the others
+// keep the size they are given.
+void TForm::SetClientSize(QSize client)
+{
+    if (spec_.border == Border::Sizeable)
+        resize(client);
+    else
+        setFixedSize(client);
+}
+
 // The window manager's frame once it has told it, the design's until then.
 QMargins TForm::KnownFrame() const
 {
+    if (frame_)
+        return *frame_;
     const QMargins told = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     return told.isNull() ? NominalFrame : told;
 }
 
-// The design's place of the outer frame (the title window centred by its
-// outer frame), moved only as far as it takes for the player to reach the
-// title bar on the screen of the active window: at a high scale the design's
-// places may lie off the screen.
-void TForm::PlaceOnScreen()
+QSize TForm::ClientSize(const QMargins& frame, const QRect& area) const
+{
+    return ClientArea(QSize(spec_.size.width, spec_.size.height), spec_.clientSize, frame, canvas_->minimumSize(),
+                      area);
+}
+
+// The window takes its size on the screen of the active window, then its
+// place: the design's place of the outer frame (the title window centred by
+// its outer frame), moved only as far as it takes for the whole frame to lie
+// on the screen's free area.
+void TForm::SizeAndPlace()
 {
     const QWindow* active = QGuiApplication::focusWindow();
     QScreen* screen = active ? active->screen() : this->screen();
@@ -145,10 +180,12 @@ void TForm::PlaceOnScreen()
     if (!screen)
         return;
     const QMargins frame = KnownFrame();
-    const QSize outer = size().grownBy(frame);
     const QRect area = screen->availableGeometry();
+    const QSize client = ClientSize(frame, area);
+    SetClientSize(client);
+    const QSize outer = client.grownBy(frame);
     const QPoint design = spec_.centred ? CentredOn(outer, area) : QPoint(spec_.place.left, spec_.place.top);
-    const QPoint place = Reachable(QRect(design, outer), frame.top(), area);
+    const QPoint place = OnArea(QRect(design, outer), area);
     // Once on the screen, through the native window: the widget's own record
     // of the frame can lag behind the window manager's.
     if (windowHandle() && windowHandle()->isVisible())
@@ -157,21 +194,21 @@ void TForm::PlaceOnScreen()
         move(place);
 }
 
-// Once the window manager has framed the window, the client area is made such
-// that the outer frame has the design's size, and the window is placed again
-// by its real frame unless the player has moved it.
-void TForm::FitFrame()
+// Once the window manager has framed the window (or it is painted without a
+// frame), the window is sized and placed again by its real frame, unless the
+// player has moved it; then only its size follows the frame.
+void TForm::FitFrame(bool painted)
 {
-    if (frameFitted_ || !windowHandle())
+    if (frame_ || !windowHandle())
         return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
+    const QMargins told = windowHandle()->frameMargins();
+    if (told.isNull() && !painted)
         return;
-    frameFitted_ = true;
-    if (!spec_.clientSize && frame != NominalFrame)
-        resize(QSize(spec_.size.width, spec_.size.height).shrunkBy(frame));
-    if (!movedByPlayer_)
-        PlaceOnScreen();
+    frame_ = told;
+    if (movedByPlayer_)
+        SetClientSize(ClientSize(told, screen()->availableGeometry()));
+    else
+        SizeAndPlace();
 }
 
 } // namespace havlo

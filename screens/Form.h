@@ -5,7 +5,9 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QScrollArea;
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +40,11 @@ inline constexpr QMargins NominalFrame{4, 25, 4, 4};
 
 // Every window of the game: built once from its layout, never destroyed before
 // the end of the run; closing it only hides it, so it keeps what it holds.
+// Its controls stand on a canvas of the design's client area inside a scroll
+// area that fills the window: where the design fits the screen, the window
+// has the design's size and nothing scrolls; on a smaller screen the window
+// takes the room there is and its content scrolls, so that every control
+// stays within the mouse's reach.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +56,8 @@ public:
     void HideForm();
 
     const FormSpec& Spec() const { return spec_; }
+    // Where the controls stand: the design's client area, inside the scroll area.
+    const QWidget& Canvas() const { return *canvas_; }
     const ControlList& Controls() const { return controls_; }
 
     // A window's controls are made when it is first shown or one of them is
@@ -83,15 +92,19 @@ protected:
     virtual void Wire() {}
 
 private:
-    void FitFrame();
-    void PlaceOnScreen();
+    void FitFrame(bool painted);
+    void SizeAndPlace();
     QMargins KnownFrame() const;
+    QSize ClientSize(const QMargins& frame, const QRect& area) const;
+    void SetClientSize(QSize client);
 
     const FormSpec spec_;
     ControlList controls_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* canvas_ = nullptr;
     bool built_ = false;
-    bool placed_ = false;   // shown once, and placed then
-    bool frameFitted_ = false;
+    bool placed_ = false;             // shown once, and placed then
+    std::optional<QMargins> frame_;   // the real frame, once the window system has framed the window
     bool movedByPlayer_ = false;
 };
 

@@ -227,7 +227,7 @@ void LinkFollowers(QWidget& window, std::span<const ControlSpec> controls, const
         auto* amount = qobject_cast<QLabel*>(widgets.value(Text(spec.follows)));
         QWidget* unit = widgets.value(Text(spec.name));
         if (!amount || !unit || amount->parentWidget() != unit->parentWidget())
-            throw std::logic_error(std::string("layout of ") + window.objectName().toStdString() + ": control " +
+            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() + ": control " +
                                    spec.name + " follows no label beside it: " + spec.follows);
         unit->setProperty(DesignLeftProperty, spec.place.left);
         amount->setProperty(FollowersProperty, amount->property(FollowersProperty).toStringList() << Text(spec.name));
@@ -259,10 +259,10 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
     for (const ControlSpec& spec : controls) {
         QWidget* parent = *spec.parent ? widgets.value(Text(spec.parent)) : &window;
         if (!parent)
-            throw std::logic_error(std::string("layout of ") + window.objectName().toStdString() + ": control " +
+            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() + ": control " +
                                    spec.name + " names no earlier control as its parent: " + spec.parent);
         if (*spec.name && widgets.contains(Text(spec.name)))
-            throw std::logic_error(std::string("layout of ") + window.objectName().toStdString() +
+            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() +
                                    ": two controls are named " + spec.name);
         if (spec.kind != ControlKind::Picture && spec.kind != ControlKind::PressPicture)
             EnsureFaces(spec.look);

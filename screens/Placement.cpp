@@ -15,24 +15,21 @@ QPoint CentredOn(QSize frame, const QRect& area)
     return {start(area.left(), area.width(), frame.width()), start(area.top(), area.height(), frame.height())};
 }
 
-QPoint Reachable(const QRect& frame, int titleBar, const QRect& area)
+QSize ClientArea(QSize design, bool clientSize, const QMargins& frame, QSize needed, const QRect& area)
 {
-    // One past the area's last column and row.
-    const int areaRight = area.left() + area.width();
-    const int areaBottom = area.top() + area.height();
+    const QSize wanted = (clientSize ? design : design.shrunkBy(frame)).expandedTo(needed);
+    return wanted.boundedTo(area.size().shrunkBy(frame));
+}
 
-    int left = frame.left();
-    if (left < area.left())
-        left = area.left();
-    else if (left >= areaRight)
-        left = std::max(area.left(), areaRight - frame.width());
-
-    int top = frame.top();
-    if (top + titleBar > areaBottom)
-        top = areaBottom - titleBar;
-    if (top < area.top())
-        top = area.top();
-    return {left, top};
+QPoint OnArea(const QRect& frame, const QRect& area)
+{
+    // Into [from, from + room) along one axis: the far edge first, so that a
+    // frame larger than the room keeps its near edge on it.
+    const auto start = [](int at, int length, int from, int room) {
+        return std::max(from, std::min(at, from + room - length));
+    };
+    return {start(frame.left(), frame.width(), area.left(), area.width()),
+            start(frame.top(), frame.height(), area.top(), area.height())};
 }
 
 } // namespace havlo

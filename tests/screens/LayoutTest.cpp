@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(widget->metaObject()->className(), className);
         if (!geometry.isNull())
             QCOMPARE(widget->geometry(), geometry);
-        QCOMPARE(widget->parentWidget()->objectName(), QString(name.startsWith("Box") && name != "Box" ? "Box" : "Fixture"));
+        const QWidget* parent = name.startsWith("Box") && name != "Box" ? form->findChild<QWidget*>("Box") : &form->Canvas();
+        QCOMPARE(widget->parentWidget(), parent);
     }
 
     void labelsSizeThemselvesOrGrowAboutTheirCentre()
@@ -416,7 +417,7 @@ private:
     static void CheckTextsStandApart(const TForm& form)
     {
         const QString window = form.objectName();
-        const QList<QWidget*> widgets = form.findChildren<QWidget*>();
+        const QList<QWidget*> widgets = form.Canvas().findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
             if (widget->objectName().isEmpty() || widget->inherits("QMessageBox"))
                 continue;

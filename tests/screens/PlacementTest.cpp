@@ -1,11 +1,14 @@
-// Where the windows open: at the design's places, the title window centred by
-// its outer frame, and moved only where a high scale would put a title bar out
-// of the player's reach. Runs at QT_SCALE_FACTOR 1, 2 and 3 on an offscreen
-// screen of 1280 × 1024 pixels.
+// Where the windows open and how large: at the design's places and sizes, the
+// title window centred by its outer frame; where a high scale makes the screen
+// too small for a window, it takes the room there is, lies wholly on the
+// screen and scrolls its content to every control. Runs at QT_SCALE_FACTOR 1,
+// 2 and 3 on an offscreen screen of 1280 × 1024 pixels.
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHash>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSize>
 #include <QSizeF>
@@ -20,16 +23,6 @@ using havlo::TForm;
 namespace {
 
 constexpr QSize ScreenPixels(1280, 1024);
-
-// The scale from which a window's design place no longer leaves its title bar
-// on the 1280 × 1024 screen; every other window keeps its place at every scale
-// (the windows at the right or the bottom keep the left end and the height of
-// their bar on the screen even at 3).
-const QHash<QString, int> MovedFromScale{
-    {"MainForm", 2},            // 669 × 636 inside: wider and taller than 640 × 512
-    {"FormFarmType", 3},        // its left end at 566, right of 1280 / 3
-    {"FormBishopHousehold", 3}, // its bar from 351 down, below 1024 / 3
-};
 
 } // namespace
 
@@ -51,39 +44,70 @@ private slots:
                  "run with the offscreen platform's configfile=screen-1280x1024.json");
     }
 
-    void reachablePlace_data()
+    void placeOnArea_data()
     {
         QTest::addColumn<QRect>("frame");
-        QTest::addColumn<int>("titleBar");
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QPoint>("place");
         const QRect desk(0, 0, 1280, 1024);
-        QTest::newRow("fits") << QRect(375, 82, 556, 643) << 25 << desk << QPoint(375, 82);
-        QTest::newRow("bar on the last rows") << QRect(100, 999, 300, 200) << 25 << desk << QPoint(100, 999);
-        QTest::newRow("right end off") << QRect(1100, 100, 556, 643) << 25 << desk << QPoint(1100, 100);
-        QTest::newRow("left end on the last column") << QRect(1279, 100, 556, 643) << 25 << desk << QPoint(1279, 100);
-        QTest::newRow("left end right of the screen")
-            << QRect(1280, 100, 264, 206) << 25 << desk << QPoint(1016, 100);
-        QTest::newRow("right of the screen and wider than it")
-            << QRect(1300, 100, 1500, 300) << 25 << desk << QPoint(0, 100);
-        QTest::newRow("left off") << QRect(-10, 100, 300, 200) << 25 << desk << QPoint(0, 100);
-        QTest::newRow("top off") << QRect(100, -5, 300, 200) << 25 << desk << QPoint(100, 0);
-        QTest::newRow("bar cut by the bottom") << QRect(100, 1000, 300, 200) << 25 << desk << QPoint(100, 999);
-        QTest::newRow("bar below the screen") << QRect(100, 1100, 300, 200) << 25 << desk << QPoint(100, 999);
-        QTest::newRow("larger than the screen both ways")
-            << QRect(-50, -60, 1500, 1200) << 25 << desk << QPoint(0, 0);
-        QTest::newRow("title window centred at scale 3")
-            << QRect(-362, -419, 2007, 1908) << 75 << desk << QPoint(0, 0);
-        QTest::newRow("screen right of another, under a panel")
-            << QRect(375, 82, 556, 643) << 25 << QRect(1280, 30, 1024, 738) << QPoint(1280, 82);
+        QTest::newRow("fits") << QRect(375, 82, 556, 643) << desk << QPoint(375, 82);
+        QTest::newRow("on the last rows and columns") << QRect(980, 824, 300, 200) << desk << QPoint(980, 824);
+        QTest::newRow("right end off") << QRect(1100, 100, 556, 643) << desk << QPoint(724, 100);
+        QTest::newRow("right of the screen") << QRect(1280, 100, 264, 206) << desk << QPoint(1016, 100);
+        QTest::newRow("left off") << QRect(-10, 100, 300, 200) << desk << QPoint(0, 100);
+        QTest::newRow("top off") << QRect(100, -5, 300, 200) << desk << QPoint(100, 0);
+        QTest::newRow("bottom off") << QRect(100, 900, 300, 200) << desk << QPoint(100, 824);
+        QTest::newRow("below the screen") << QRect(100, 1100, 300, 200) << desk << QPoint(100, 824);
+        // Sized to fit first; a frame that is larger all the same shows its top-left.
+        QTest::newRow("larger than the screen both ways") << QRect(-50, -60, 1500, 1200) << desk << QPoint(0, 0);
+        QTest::newRow("right of the screen and wider than it") << QRect(1300, 100, 1500, 300) << desk << QPoint(0, 100);
+        QTest::newRow("bishop's household above a bottom panel")
+            << QRect(215, 351, 705, 563) << QRect(0, 0, 1280, 680) << QPoint(215, 117);
+        QTest::newRow("screen right of another, under a top panel")
+            << QRect(375, 82, 556, 643) << QRect(1280, 30, 1024, 738) << QPoint(1280, 82);
     }
-    void reachablePlace()
+    void placeOnArea()
     {
         QFETCH(QRect, frame);
-        QFETCH(int, titleBar);
         QFETCH(QRect, area);
         QFETCH(QPoint, place);
-        QCOMPARE(havlo::Reachable(frame, titleBar, area), place);
+        QCOMPARE(havlo::OnArea(frame, area), place);
+    }
+
+    void clientArea_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<bool>("clientSize");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("needed");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("client");
+        const QRect desk(0, 0, 1280, 1024);
+        const QMargins nominal(4, 25, 4, 4);
+        const QSize map(466, 318), picture(457, 289);
+        QTest::newRow("outer size in the design's frame") << map << false << nominal << picture << desk << QSize(458, 289);
+        QTest::newRow("outer size in a thinner frame") << map << false << QMargins(1, 20, 1, 1) << picture << desk
+                                                       << QSize(464, 297);
+        // Metacity's title bar is 37 pixels high: the picture is not cut.
+        QTest::newRow("picture kept in a taller frame") << map << false << QMargins(5, 37, 5, 5) << picture << desk
+                                                        << QSize(457, 289);
+        QTest::newRow("client size in any frame") << QSize(669, 636) << true << QMargins(5, 37, 5, 5)
+                                                  << QSize(669, 636) << desk << QSize(669, 636);
+        QTest::newRow("taller than the area above a panel")
+            << QSize(669, 636) << true << QMargins(5, 37, 5, 5) << QSize(669, 636) << QRect(0, 0, 1280, 600)
+            << QSize(669, 558);
+        QTest::newRow("larger than the area both ways")
+            << QSize(705, 563) << false << nominal << QSize(697, 534) << QRect(0, 0, 480, 360) << QSize(472, 331);
+    }
+    void clientArea()
+    {
+        QFETCH(QSize, design);
+        QFETCH(bool, clientSize);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, needed);
+        QFETCH(QRect, area);
+        QFETCH(QSize, client);
+        QCOMPARE(havlo::ClientArea(design, clientSize, frame, needed, area), client);
     }
 
     void centredPlace_data()
@@ -106,7 +130,7 @@ private slots:
         QCOMPARE(havlo::CentredOn(frame, area), place);
     }
 
-    void windowsOpenWhereTheirTitleBarIsReached_data()
+    void windowsOpenWithEveryControlInReach_data()
     {
         QTest::addColumn<QString>("window");
         havlo::GameState state;
@@ -114,32 +138,42 @@ private slots:
         for (const TForm* form : windows.Windows())
             QTest::newRow(qPrintable(form->objectName())) << form->objectName();
     }
-    void windowsOpenWhereTheirTitleBarIsReached()
+    void windowsOpenWithEveryControlInReach()
     {
         QFETCH(QString, window);
         TForm* form = Form(window);
         form->ShowForm();
         const QRect area = form->screen()->availableGeometry();
         const QRect frame = form->frameGeometry();
-        const int titleBar = form->geometry().top() - frame.top();
-        QVERIFY(titleBar > 0);
+        QVERIFY(form->geometry().top() > frame.top()); // a title bar
+        QVERIFY2(area.contains(frame), qPrintable(window + " lies off the screen"));
 
-        const int scale = qRound(form->devicePixelRatio());
-        const bool moved = MovedFromScale.contains(window) && scale >= MovedFromScale.value(window);
-        if (!moved && form->Spec().centred) {
-            QVERIFY(std::abs(2 * frame.left() + frame.width() - (2 * area.left() + area.width())) <= 1);
-            QVERIFY(std::abs(2 * frame.top() + frame.height() - (2 * area.top() + area.height())) <= 1);
-        } else if (!moved) {
-            QCOMPARE(frame.topLeft(), QPoint(form->Spec().place.left, form->Spec().place.top));
-        } else if (form->Spec().centred) {
-            QCOMPARE(frame.topLeft(), area.topLeft()); // larger than the screen: its top-left part shows
-        } else {
-            QVERIFY(frame.topLeft() != QPoint(form->Spec().place.left, form->Spec().place.top));
+        const havlo::FormSpec& spec = form->Spec();
+        const QSize design(spec.size.width, spec.size.height);
+        if (qRound(form->devicePixelRatio()) == 1) {
+            // Every window fits the screen: the design's place and size.
+            QCOMPARE(spec.clientSize ? form->size() : frame.size(), design);
+            if (spec.centred) {
+                QVERIFY(std::abs(2 * frame.left() + frame.width() - (2 * area.left() + area.width())) <= 1);
+                QVERIFY(std::abs(2 * frame.top() + frame.height() - (2 * area.top() + area.height())) <= 1);
+            } else {
+                QCOMPARE(frame.topLeft(), QPoint(spec.place.left, spec.place.top));
+            }
         }
 
-        // The bar's left end and its whole height on the screen.
-        QVERIFY(area.contains(frame.topLeft()));
-        QVERIFY(frame.top() + titleBar <= area.top() + area.height());
+        // Every control that fits the window is brought into view by
+        // scrolling to it, as the scroll bars and the wheel do.
+        auto* scroll = form->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QCoreApplication::processEvents(); // the scroll bars follow the window's size
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty() || !control->findChildren<QWidget*>().isEmpty() ||
+                control->width() > scroll->viewport()->width() || control->height() > scroll->viewport()->height())
+                continue; // unnamed, a box of other controls, or larger than the window
+            scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect seen(control->mapTo(form, QPoint(0, 0)), control->size());
+            QVERIFY2(form->rect().contains(seen), qPrintable(window + "." + control->objectName()));
+        }
     }
 };
 
