@@ -1,11 +1,26 @@
 #include "Platform.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QMessageLogContext>
+#include <QPluginLoader>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -27,7 +42,8 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler qtHandler = nullptr;
-const char* buildFolder = "";
+// QT_QPA_PLATFORM as the player set it, before AskForPlatform.
+std::string playerPlatform;
 
 std::filesystem::path ProgramPath()
 {
@@ -35,14 +51,72 @@ std::filesystem::path ProgramPath()
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
+// True when a Wayland compositor accepts a connection at WAYLAND_DISPLAY
+// (a name in XDG_RUNTIME_DIR, or a whole path), as libwayland would reach it.
+bool WaylandAnswers(const char* display)
+{
+    if (!Given(display))
+        return false;
+    std::string path = display;
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!Given(runtime))
+            return false;
+        path = std::string(runtime) + "/" + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answered = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answered;
+}
+
+// The platform names of the plugins Qt would look through, read from their
+// metadata without loading them.
+std::vector<std::string> AvailablePlatforms()
+{
+    QStringList folders;
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        folders << folder + QStringLiteral("/platforms");
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
+        folders << own;
+    std::vector<std::string> names;
+    for (const QString& folder : folders) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            const QJsonObject data = QPluginLoader(file.absoluteFilePath()).metaData();
+            for (const QJsonValue key : data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+                names.push_back(key.toString().toLower().toStdString());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+[[noreturn]] void QuitWithLine()
+{
+    const DisplayFailure failure{
+        .chosen = PlatformsNamed(playerPlatform.c_str()),
+        .wayland = WaylandAnswers(std::getenv("WAYLAND_DISPLAY")) ? std::getenv("WAYLAND_DISPLAY") : "",
+        .available = AvailablePlatforms(),
+        .fromBuildTree = RunsFromBuildTree(ProgramPath()),
+    };
+    const std::string line = NoDisplayLine(failure) + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void QuitWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        const std::string line = NoDisplayLine(ProgramPath(), buildFolder) + "\n";
-        std::fputs(line.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg)
+        QuitWithLine();
     heldMessages.push_back({.type = type, .category = context.category ? context.category : "", .text = text});
 }
 
@@ -57,20 +131,24 @@ std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wa
 
 void AskForPlatform()
 {
-    const auto platform =
-        PlatformToAsk(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    playerPlatform = chosen ? chosen : "";
+    const auto platform = PlatformToAsk(chosen, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
     if (platform)
         setenv("QT_QPA_PLATFORM", std::string(*platform).c_str(), 1);
 }
 
-void QuitPlainlyWithoutDisplay(const char* buildTree)
+void QuitPlainlyWithoutDisplay()
 {
-    buildFolder = buildTree;
     qtHandler = qInstallMessageHandler(QuitWithoutDisplay);
 }
 
 void DisplayOpened()
 {
+    // A platform that starts without a screen (linuxfb without a frame
+    // buffer) would abort at the first window.
+    if (!QGuiApplication::primaryScreen())
+        QuitWithLine();
     qInstallMessageHandler(qtHandler);
     for (const HeldMessage& message : heldMessages)
         qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
