@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -42,6 +44,9 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler qtHandler = nullptr;
+// The player's standard error while Qt opens the display; meanwhile the
+// libraries below Qt (libwayland, libxcb) write to a file in memory.
+int playerStderr = -1;
 // QT_QPA_PLATFORM as the player set it, before AskForPlatform.
 std::string playerPlatform;
 
@@ -108,6 +113,9 @@ std::vector<std::string> AvailablePlatforms()
         .fromBuildTree = RunsFromBuildTree(ProgramPath()),
     };
     const std::string line = NoDisplayLine(failure) + "\n";
+    std::fflush(stderr);
+    if (playerStderr >= 0)
+        ::dup2(playerStderr, STDERR_FILENO);
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
@@ -141,6 +149,13 @@ void AskForPlatform()
 void QuitPlainlyWithoutDisplay()
 {
     qtHandler = qInstallMessageHandler(QuitWithoutDisplay);
+    std::fflush(stderr);
+    const int held = ::memfd_create("havlo-held-stderr", MFD_CLOEXEC);
+    playerStderr = held < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (playerStderr >= 0)
+        ::dup2(held, STDERR_FILENO);
+    if (held >= 0)
+        ::close(held);
 }
 
 void DisplayOpened()
@@ -149,6 +164,18 @@ void DisplayOpened()
     // buffer) would abort at the first window.
     if (!QGuiApplication::primaryScreen())
         QuitWithLine();
+    if (playerStderr >= 0) {
+        std::fflush(stderr);
+        const off_t size = ::lseek(STDERR_FILENO, 0, SEEK_CUR);
+        std::vector<char> text(size > 0 ? std::size_t(size) : 0);
+        const ssize_t read = ::pread(STDERR_FILENO, text.data(), text.size(), 0);
+        ::dup2(playerStderr, STDERR_FILENO);
+        ::close(playerStderr);
+        playerStderr = -1;
+        if (read > 0 && ::write(STDERR_FILENO, text.data(), std::size_t(read)) < 0) {
+            // Nothing more can be told where standard error is gone.
+        }
+    }
     qInstallMessageHandler(qtHandler);
     for (const HeldMessage& message : heldMessages)
         qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);

@@ -21,7 +21,8 @@ void AskForPlatform();
 // (none set, none reachable, a platform it lacks), and a platform may start
 // without any screen. Between these two calls, around the making of the
 // application object, the player gets NoDisplayLine and status 1 instead, and
-// Qt's other messages wait until a screen is there.
+// what Qt and the libraries below it say meanwhile waits until a screen is
+// there.
 void QuitPlainlyWithoutDisplay();
 void DisplayOpened();
 

@@ -74,7 +74,7 @@ available=$(env -i PATH="$PATH" QT_QPA_PLATFORM=no-such-platform "$program" 2>&1
 if [[ ", $available," == *", wayland,"* ]]; then
   check wayland-chosen-with-display "'wayland' named in QT_QPA_PLATFORM opened no screen" \
     DISPLAY=$x11 QT_QPA_PLATFORM=wayland
-  echo "skip wayland-only: Qt has its Wayland platform, so only a real compositor shows what happens (wayland.sh)"
+  echo "skip wayland-only: Qt has its Wayland platform, so app.wayland runs it under a real compositor"
 else
   plugin="not installed|'apt-get install qt6-wayland'"
   check wayland-chosen-with-display "Wayland platform is not installed|'apt-get install qt6-wayland'" \
