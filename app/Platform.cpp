@@ -39,7 +39,7 @@ bool Given(const char* value) { return value && *value; }
 // Qt's messages while it opens the display, shown once it has one.
 struct HeldMessage {
     QtMsgType type;
-    std::string category;
+    std::string category; // empty for none
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
@@ -95,13 +95,32 @@ std::vector<std::string> AvailablePlatforms()
     for (const QString& folder : folders) {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
             const QJsonObject data = QPluginLoader(file.absoluteFilePath()).metaData();
-            for (const QJsonValue key : data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+            const QJsonObject plugin = data.value(QStringLiteral("MetaData")).toObject();
+            for (const QJsonValue key : plugin.value(QStringLiteral("Keys")).toArray())
                 names.push_back(key.toString().toLower().toStdString());
         }
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+// Gives the player back their standard error, with what was written to it
+// while it was held.
+void PassOnHeldStderr()
+{
+    if (playerStderr < 0)
+        return;
+    std::fflush(stderr);
+    const off_t size = ::lseek(STDERR_FILENO, 0, SEEK_CUR);
+    std::vector<char> text(size > 0 ? std::size_t(size) : 0);
+    const ssize_t read = ::pread(STDERR_FILENO, text.data(), text.size(), 0);
+    ::dup2(playerStderr, STDERR_FILENO);
+    ::close(playerStderr);
+    playerStderr = -1;
+    if (read > 0 && ::write(STDERR_FILENO, text.data(), std::size_t(read)) < 0) {
+        // Where standard error is gone, nothing more can be told.
+    }
 }
 
 [[noreturn]] void QuitWithLine()
@@ -150,12 +169,18 @@ void QuitPlainlyWithoutDisplay()
 {
     qtHandler = qInstallMessageHandler(QuitWithoutDisplay);
     std::fflush(stderr);
+    // Where standard error is closed there is nothing to hold.
+    playerStderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (playerStderr < 0)
+        return;
     const int held = ::memfd_create("havlo-held-stderr", MFD_CLOEXEC);
-    playerStderr = held < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (playerStderr >= 0)
-        ::dup2(held, STDERR_FILENO);
-    if (held >= 0)
-        ::close(held);
+    if (held < 0) {
+        ::close(playerStderr);
+        playerStderr = -1;
+        return;
+    }
+    ::dup2(held, STDERR_FILENO);
+    ::close(held);
 }
 
 void DisplayOpened()
@@ -164,21 +189,12 @@ void DisplayOpened()
     // buffer) would abort at the first window.
     if (!QGuiApplication::primaryScreen())
         QuitWithLine();
-    if (playerStderr >= 0) {
-        std::fflush(stderr);
-        const off_t size = ::lseek(STDERR_FILENO, 0, SEEK_CUR);
-        std::vector<char> text(size > 0 ? std::size_t(size) : 0);
-        const ssize_t read = ::pread(STDERR_FILENO, text.data(), text.size(), 0);
-        ::dup2(playerStderr, STDERR_FILENO);
-        ::close(playerStderr);
-        playerStderr = -1;
-        if (read > 0 && ::write(STDERR_FILENO, text.data(), std::size_t(read)) < 0) {
-            // Nothing more can be told where standard error is gone.
-        }
-    }
+    PassOnHeldStderr();
     qInstallMessageHandler(qtHandler);
-    for (const HeldMessage& message : heldMessages)
-        qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
+    for (const HeldMessage& message : heldMessages) {
+        const char* category = message.category.empty() ? nullptr : message.category.c_str();
+        qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
+    }
     heldMessages.clear();
 }
 
