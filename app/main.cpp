@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     havlo::GameState state; // the bishop household starts in 1050 with its herd
 
     havlo::AskForPlatform(); // X11 beside Wayland, so that the windows keep their places
-    havlo::QuitPlainlyWithoutDisplay(HAVLO_BUILD_TREE);
+    havlo::QuitPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     havlo::DisplayOpened();
     QApplication::setApplicationName(QStringLiteral("havlo"));

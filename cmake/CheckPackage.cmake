@@ -34,6 +34,7 @@ field(Description "thirteen key variables")
 foreach(library libqt6core6 libqt6gui6 libqt6widgets6)
   field(Depends "(^|, )${library} ")
 endforeach()
+field(Recommends "(^|, )qt6-wayland($|[ ,])")
 
 execute_process(COMMAND dpkg-deb -c "${debs}" OUTPUT_VARIABLE contents)
 foreach(path bin/havlo share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml

@@ -1,57 +1,149 @@
 #include "DisplayHint.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-struct HintCase {
+namespace fs = std::filesystem;
+
+// --- Where the game runs from ---------------------------------------------
+
+struct TreeCase {
     const char* name;
-    const char* program;
-    const char* buildTree;
-    const char* start; // what the line tells the player to run
+    const char* program; // below a scratch folder that holds build-run/CMakeCache.txt
+    bool fromBuildTree;
 };
 
-void PrintTo(const HintCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const TreeCase& row, std::ostream* out) { *out << row.name; }
 
-class NoDisplayLineTest : public testing::TestWithParam<HintCase> {};
+class RunsFromBuildTreeTest : public testing::TestWithParam<TreeCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        root = fs::temp_directory_path() / ("havlo-display-hint-" + std::to_string(::getpid()));
+        fs::create_directories(root / "build-run" / "app");
+        fs::create_directories(root / "build-run2" / "app");
+        fs::create_directories(root / "usr" / "bin");
+        std::ofstream(root / "build-run" / "CMakeCache.txt") << "CMAKE_HOME_DIRECTORY:INTERNAL=/src\n";
+        // A folder named like the cache is no cache.
+        fs::create_directories(root / "usr" / "CMakeCache.txt");
+    }
+    static void TearDownTestSuite() { fs::remove_all(root); }
+    static fs::path root;
+};
+fs::path RunsFromBuildTreeTest::root;
 
-TEST_P(NoDisplayLineTest, NamesHowToStartTheGameFromWhereItRuns)
+TEST_P(RunsFromBuildTreeTest, TellsACheckoutFromAnInstall)
 {
-    const HintCase& row = GetParam();
-    const std::string line = havlo::NoDisplayLine(row.program, row.buildTree);
-    EXPECT_NE(line.find("apt-get install xvfb"), std::string::npos) << line;
-    EXPECT_NE(line.find(std::string("'") + row.start + "'"), std::string::npos) << line;
-    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    const TreeCase& row = GetParam();
+    const fs::path program = *row.program ? root / row.program : fs::path();
+    EXPECT_EQ(havlo::RunsFromBuildTree(program), row.fromBuildTree) << program;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, NoDisplayLineTest,
+    Places, RunsFromBuildTreeTest,
+    testing::Values(TreeCase{"MakeRunBuild", "build-run/app/havlo", true},
+                    TreeCase{"CacheSeveralFoldersUp", "build-run/tests/app/deep/havlo", true},
+                    TreeCase{"DotDotBackIntoTree", "build-run/tests/../app/havlo", true},
+                    TreeCase{"Installed", "usr/bin/havlo", false},
+                    TreeCase{"SiblingFolderSharingThePrefix", "build-run2/app/havlo", false},
+                    TreeCase{"DotDotOutOfTree", "build-run/../usr/bin/havlo", false},
+                    TreeCase{"ProgramPathUnknown", "", false}),
+    [](const testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
+
+// --- The platforms the player named ---------------------------------------
+
+struct NamedCase {
+    const char* name;
+    const char* variable; // null when unset
+    std::vector<std::string> platforms;
+};
+
+void PrintTo(const NamedCase& row, std::ostream* out) { *out << row.name; }
+
+class PlatformsNamedTest : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(PlatformsNamedTest, ReadsTheNamesWithoutTheirOptions)
+{
+    EXPECT_EQ(havlo::PlatformsNamed(GetParam().variable), GetParam().platforms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, PlatformsNamedTest,
+    testing::Values(NamedCase{"Unset", nullptr, {}}, NamedCase{"Empty", "", {}},
+                    NamedCase{"OneName", "linuxfb", {"linuxfb"}},
+                    NamedCase{"NameWithOptions", "offscreen:configfile=/a:b.json", {"offscreen"}},
+                    NamedCase{"FallbackList", "wayland;xcb", {"wayland", "xcb"}},
+                    NamedCase{"EmptyEntriesSkipped", ";xcb;", {"xcb"}}),
+    [](const testing::TestParamInfo<NamedCase>& info) { return std::string(info.param.name); });
+
+// --- The line ---------------------------------------------------------------
+
+const std::vector<std::string> withoutWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "xcb"};
+const std::vector<std::string> withWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "wayland", "xcb"};
+
+struct LineCase {
+    const char* name;
+    havlo::DisplayFailure failure;
+    std::vector<std::string> says; // what failed and what helps, each in the line
+};
+
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
+
+class NoDisplayLineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(NoDisplayLineTest, SaysWhatFailedAndWhatHelpsInOneLine)
+{
+    const std::string line = havlo::NoDisplayLine(GetParam().failure);
+    EXPECT_TRUE(line.starts_with("havlo: ")) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    for (const std::string& words : GetParam().says)
+        EXPECT_NE(line.find(words), std::string::npos) << "missing \"" << words << "\" in: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, NoDisplayLineTest,
     testing::Values(
-        HintCase{.name = "MakeRunBuild", .program = "/home/a/havlo/build-run/app/havlo",
-                 .buildTree = "/home/a/havlo/build-run", .start = "xvfb-run make run"},
-        HintCase{.name = "TreeWithTrailingSlash", .program = "/src/build/app/havlo",
-                 .buildTree = "/src/build/", .start = "xvfb-run make run"},
-        HintCase{.name = "DotDotBackIntoTree", .program = "/src/build/tests/../app/havlo",
-                 .buildTree = "/src/build", .start = "xvfb-run make run"},
-        HintCase{.name = "InstalledFromPackage", .program = "/usr/bin/havlo",
-                 .buildTree = "/root/havlo/build-package", .start = "xvfb-run havlo"},
-        HintCase{.name = "InstalledForOneUser", .program = "/home/a/.local/bin/havlo",
-                 .buildTree = "/home/a/havlo/build", .start = "xvfb-run havlo"},
-        HintCase{.name = "SiblingFolderSharingThePrefix", .program = "/src/build-run2/app/havlo",
-                 .buildTree = "/src/build-run", .start = "xvfb-run havlo"},
-        HintCase{.name = "DotDotOutOfTree", .program = "/src/build/../usr/bin/havlo",
-                 .buildTree = "/src/build", .start = "xvfb-run havlo"},
-        HintCase{.name = "ProgramPathUnknown", .program = "",
-                 .buildTree = "/src/build", .start = "xvfb-run havlo"},
-        HintCase{.name = "TheTreeItself", .program = "/src/build",
-                 .buildTree = "/src/build", .start = "xvfb-run havlo"}),
-    [](const testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+        LineCase{"NoDisplayInACheckout",
+                 {.available = withoutWayland, .fromBuildTree = true},
+                 {"no graphical display could be opened", "'apt-get install xvfb'", "'xvfb-run make run'"}},
+        LineCase{"NoDisplayInstalled",
+                 {.available = withoutWayland},
+                 {"no graphical display could be opened", "'apt-get install xvfb'", "'xvfb-run havlo'"}},
+        LineCase{"LiveWaylandWithoutQtsPlugin",
+                 {.wayland = "wayland-1", .available = withoutWayland},
+                 {"Wayland display 'wayland-1'", "not installed", "'apt-get install qt6-wayland'"}},
+        // With the plugin there, Wayland itself failed: no package helps.
+        LineCase{"LiveWaylandWithQtsPlugin",
+                 {.wayland = "wayland-1", .available = withWayland, .fromBuildTree = true},
+                 {"no graphical display could be opened", "'xvfb-run make run'"}},
+        LineCase{"WaylandChosenWithoutQtsPlugin",
+                 {.chosen = {"wayland"}, .available = withoutWayland},
+                 {"Wayland platform is not installed", "'apt-get install qt6-wayland'"}},
+        LineCase{"WaylandEglChosenWithoutQtsPlugin",
+                 {.chosen = {"wayland-egl"}, .available = withoutWayland},
+                 {"Wayland platform is not installed", "'apt-get install qt6-wayland'"}},
+        LineCase{"UnknownPlatform",
+                 {.chosen = {"no-such-platform"}, .wayland = "wayland-1", .available = withoutWayland},
+                 {"'no-such-platform' named in QT_QPA_PLATFORM is unknown",
+                  "available ones are eglfs, linuxfb, minimal, offscreen, vnc, xcb"}},
+        // Qt tries the list in order; the first it lacks is what to mend.
+        LineCase{"UnknownInAList",
+                 {.chosen = {"xcb", "nosuch"}, .available = withoutWayland},
+                 {"'nosuch' named in QT_QPA_PLATFORM is unknown"}},
+        LineCase{"KnownPlatformWithoutScreen",
+                 {.chosen = {"linuxfb"}, .available = withoutWayland, .fromBuildTree = true},
+                 {"'linuxfb' named in QT_QPA_PLATFORM opened no screen", "leave QT_QPA_PLATFORM unset"}},
+        LineCase{"KnownListWithoutScreen",
+                 {.chosen = {"wayland", "xcb"}, .available = withWayland},
+                 {"'wayland;xcb' named in QT_QPA_PLATFORM opened no screen"}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 } // namespace

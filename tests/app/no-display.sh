@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the game PROGRAM (built in a checkout) in each environment where no
-# display can open, and expects exactly one line naming the virtual display's
-# commands, and status 1: never Qt's abort.
+# display can open, and expects exactly one line saying what failed and what
+# helps, and status 1: never Qt's abort.
 #   no-display.sh PROGRAM
 set -uo pipefail
 program=$1
+scratch=$(mktemp -d)
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
 
 # A display number with no server behind it, by file or by abstract socket
 # (a chroot shares the host's abstract sockets).
@@ -13,16 +16,33 @@ while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]] || grep -q "@/tmp/.
   free=$((free + 1))
 done
 
+# A working X display, for the platforms that fail beside one.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+x11=:$(head -n1 "$scratch/display")
+
+# A socket where a Wayland compositor would answer: enough for the game to
+# know that one is there, as long as Qt lacks the platform to talk to it.
+mkdir -m 700 "$scratch/runtime"
+/usr/bin/python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(); time.sleep(300)' "$scratch/runtime/wayland-havlo" &
+pids+=($!)
+for _ in $(seq 100); do [[ -S $scratch/runtime/wayland-havlo ]] && break; sleep 0.1; done
+
 failures=0
+# check NAME 'WORDS|WORDS…' [VARIABLE=VALUE…]: each of WORDS must be in the line.
 check() {
-  local name=$1
-  shift
-  local output status lines
+  local name=$1 expected=$2
+  shift 2
+  local output status lines words missing=
   output=$(env -i PATH="$PATH" HOME="${HOME:-/root}" "$@" timeout 30 "$program" 2>&1 >/dev/null)
   status=$?
   lines=$(printf '%s\n' "$output" | wc -l)
-  if [[ $status -ne 1 || $lines -ne 1 || $output != *"'apt-get install xvfb'"* || $output != *"'xvfb-run make run'"* ]]; then
-    echo "FAIL $name: status $status, $lines line(s):"
+  IFS='|' read -ra words <<<"$expected"
+  for w in "${words[@]}"; do [[ $output == *"$w"* ]] || missing+=" \"$w\""; done
+  if [[ $status -ne 1 || $lines -ne 1 || -n $missing ]]; then
+    echo "FAIL $name: status $status, $lines line(s), missing:${missing:- nothing}"
     printf '%s\n' "$output" | sed 's/^/    /'
     failures=$((failures + 1))
   else
@@ -30,11 +50,39 @@ check() {
   fi
 }
 
-check no-display-set
-check display-empty DISPLAY=
-check display-without-server DISPLAY=:$free
-check wayland-without-compositor WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
-check unknown-platform QT_QPA_PLATFORM=no-such-platform
-check unknown-platform-with-display DISPLAY=:$free QT_QPA_PLATFORM=no-such-platform
+xvfb="no graphical display could be opened|'apt-get install xvfb'|'xvfb-run make run'"
+check no-display-set "$xvfb"
+check display-empty "$xvfb" DISPLAY=
+check display-without-server "$xvfb" DISPLAY=:$free
+check wayland-without-compositor "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
+
+unknown="'no-such-platform' named in QT_QPA_PLATFORM is unknown|the available ones are |xcb"
+check unknown-platform "$unknown" QT_QPA_PLATFORM=no-such-platform
+check unknown-platform-with-dead-display "$unknown" DISPLAY=:$free QT_QPA_PLATFORM=no-such-platform
+check unknown-platform-with-display "$unknown" DISPLAY=$x11 QT_QPA_PLATFORM=no-such-platform
+
+# linuxfb starts without a screen where it finds no frame buffer; where the
+# machine has one, a missing device stands in for it.
+framebuffer=linuxfb
+[[ -e /dev/fb0 ]] && framebuffer=linuxfb:fb=/dev/havlo-no-framebuffer
+noscreen="'linuxfb' named in QT_QPA_PLATFORM opened no screen|leave QT_QPA_PLATFORM unset"
+check linuxfb "$noscreen" QT_QPA_PLATFORM=$framebuffer
+check linuxfb-with-display "$noscreen" DISPLAY=$x11 QT_QPA_PLATFORM=$framebuffer
+
+# Whether Qt has its Wayland platform decides what the Wayland cases say.
+available=$(env -i PATH="$PATH" QT_QPA_PLATFORM=no-such-platform "$program" 2>&1 | sed -n 's/.*the available ones are //p')
+if [[ ", $available," == *", wayland,"* ]]; then
+  check wayland-chosen-with-display "'wayland' named in QT_QPA_PLATFORM opened no screen" \
+    DISPLAY=$x11 QT_QPA_PLATFORM=wayland
+  echo "skip wayland-only: Qt has its Wayland platform, so app.wayland runs it under a real compositor"
+else
+  plugin="not installed|'apt-get install qt6-wayland'"
+  check wayland-chosen-with-display "Wayland platform is not installed|'apt-get install qt6-wayland'" \
+    DISPLAY=$x11 QT_QPA_PLATFORM=wayland
+  check wayland-only "Wayland display 'wayland-havlo' needs Qt's Wayland platform|$plugin" \
+    XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=wayland-havlo
+  check wayland-only-by-path "Wayland display '$scratch/runtime/wayland-havlo'|$plugin" \
+    WAYLAND_DISPLAY="$scratch/runtime/wayland-havlo"
+fi
 
 exit $((failures > 0))

@@ -18,11 +18,12 @@ std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wa
 void AskForPlatform();
 
 // Qt ends the program with an abort and a long message when no display opens
-// (none set, none reachable, or an unknown QT_QPA_PLATFORM). Between these
-// two calls, around the making of the application object, the player gets
-// NoDisplayLine and status 1 instead, and Qt's other messages wait until the
-// display is open. `buildTree` is the build folder of this program.
-void QuitPlainlyWithoutDisplay(const char* buildTree);
+// (none set, none reachable, a platform it lacks), and a platform may start
+// without any screen. Between these two calls, around the making of the
+// application object, the player gets NoDisplayLine and status 1 instead, and
+// what Qt and the libraries below it say meanwhile waits until a screen is
+// there.
+void QuitPlainlyWithoutDisplay();
 void DisplayOpened();
 
 } // namespace havlo
