@@ -82,7 +82,10 @@ for member in $(ar t "$first") $(ar t "$second" | grep -vxF -f <(ar t "$first"))
   fi
 done
 # … the file lists with their owners, modes, sizes and dates, …
-diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") && echo "the file lists are the same"
+if ! diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >"$scratch/lists.diff"; then
+  echo "the file lists differ ($scratch/lists.diff):"
+  head -n 20 "$scratch/lists.diff"
+fi
 # … and the files themselves, control files included, each with the
 # readable texts that tell them apart (a folder, a date).
 dpkg-deb -R "$first" "$scratch/first.unpacked"
