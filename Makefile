@@ -79,6 +79,11 @@ fuzz:
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The Debian package of a release build: $(PACKAGE_DIR)/havlo_<version>_<arch>.deb.
+# It is reproducible: every date in it (the resources' in the program, the
+# archive's) is the last commit's, or the change log's top entry's in a copy
+# without git, as Debian's reproducible builds ask (tools/check-reproducible.sh).
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+	date -d "$$(sed -n 's/^ -- .*>  //p' data/debian/changelog | head -n 1)" +%s)
 package: deps-package
 	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(PACKAGE_DIR)

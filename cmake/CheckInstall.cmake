@@ -1,7 +1,8 @@
 # Installs the build BUILD_DIR into PREFIX and checks that a desktop finds the
 # game there: the program, the menu entry that starts it, an icon of every
 # size the menus ask for, the software-centre description, and the notices
-# that the licences of the built-in fonts and pictures ask to go with it.
+# that the licences of the built-in fonts and pictures ask to go with it; and
+# nothing that only the Debian package needs.
 #   cmake -D BUILD_DIR=… -D PREFIX=… -D APP_ID=… -D BINDIR=bin -D DATADIR=share -D DOCDIR=share/doc/havlo
 #         -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
@@ -84,6 +85,11 @@ foreach(entry "copyright|^Format: https://www.debian.org/doc/packaging-manuals/c
   list(GET entry 1 words)
   expect_text("${PREFIX}/${DOCDIR}/${file}" "${words}" 8192)
 endforeach()
+
+# Lintian's notes on the package belong to the package alone.
+if(EXISTS "${PREFIX}/${DATADIR}/lintian")
+  fail("${PREFIX}/${DATADIR}/lintian is installed outside the package")
+endif()
 
 # The software centres' own look at the tree: the description, and the menu
 # entry it names, found where a desktop looks for them.

@@ -1,6 +1,7 @@
 # Makes the Debian package of the build BUILD_DIR into OUT and checks what a
 # machine installing it would get: the name and version, the menu section,
-# the Qt 6 runtime as dependencies, and the files of a desktop install.
+# the Qt 6 runtime as dependencies, the files of a desktop install and the
+# package's own lintian overrides.
 #   cmake -D BUILD_DIR=… -D OUT=… -D VERSION=… -D APP_ID=… -P CheckPackage.cmake
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND cpack -G DEB -B "${OUT}" --config "${BUILD_DIR}/CPackConfig.cmake"

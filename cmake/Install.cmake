@@ -39,8 +39,10 @@ add_custom_command(OUTPUT "${havlo_manual_gz}"
 add_custom_target(havlo_docs ALL DEPENDS "${havlo_changelog_gz}" "${havlo_manual_gz}")
 install(FILES "${havlo_debian_dir}/copyright" "${havlo_changelog_gz}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 install(FILES "${havlo_manual_gz}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+# Lintian's notes on the package go in the package alone (the component
+# that a plain `cmake --install` leaves out, and cpack takes in below).
 install(FILES "${havlo_debian_dir}/havlo.lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
-        RENAME havlo)
+        RENAME havlo COMPONENT debian EXCLUDE_FROM_ALL)
 
 if(BUILD_TESTING)
   add_test(NAME data.desktop-validate COMMAND desktop-file-validate "${havlo_desktop_file}")
@@ -85,4 +87,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland) # Qt's platform for a Wayland-only session
 # Files and folders owned by root, as Debian's tools expect of a package.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# One package of the plain install and the package's own files.
+set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 include(CPack)

@@ -6,7 +6,9 @@
 #   2. a second root installs only that package with `apt-get install
 #      ./havlo_*.deb`, shows the title window with `xvfb-run havlo`, removes
 #      the package and finds nothing of it left;
-#   3. `make package-check` judges the package with lintian and piuparts.
+#   3. tools/check-reproducible.sh makes the package twice, from clones in
+#      two folders a minute apart, and finds the two byte-identical;
+#   4. `make package-check` judges the package with lintian and piuparts.
 # Prints each step's wall time; exits 0 only when every step held.
 #   tools/pristine-check.sh [--keep]      (--keep leaves the roots for a look)
 # The debootstrap base is cached as a tarball for the next run:
@@ -253,6 +255,8 @@ step "install root: apt-get install xvfb" apt_install "$install_root" xvfb
 step "install root: xvfb-run havlo, until the title window shows" show_title "$install_root" havlo 120
 step "install root: no display, one line and status 1" no_display_line
 step "install root: apt-get remove havlo leaves nothing" removed_without_trace "$install_root"
+
+step "two package builds, two folders, a minute apart: byte-identical" "$here/check-reproducible.sh"
 
 step "lintian and piuparts (make package-check)" \
   make -C "$checkout" --no-print-directory package-check DEB="$deb_dir/$deb" \
