@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include <QApplication>
+#include <QChar>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,31 +69,65 @@ QPixmap LoadPicture(const char* path)
 
 int beeps = 0; // so far in this run
 
-class LengthLimit final : public QValidator {
+// The longest text any box holds: a box "without a limit" takes every length
+// up to this one. It is QLineEdit's own default maximum, the most the game's
+// boxes have always held; a longer text would only ever be a slip of the
+// clipboard, and would cost a relayout of all of it on every key.
+constexpr int LongestText = 32767;
+
+// What a one-line box cannot show: a character with no mark of its own. The
+// control characters (a line break, a tab, the C0 and C1 controls and DEL),
+// the line and paragraph separators and the object replacement character are
+// kept in QLineEdit's text but drawn as a blank or a tab's gap; the format
+// characters (a zero width space or byte order mark copied from a page, a
+// soft hyphen, a direction mark) are drawn as nothing. A box holding one
+// looks like a number that the game then refuses, with nothing visible to
+// mend. The boxes hold numbers, so no text they need is lost with them.
+bool Unshowable(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return c == QChar::ObjectReplacementCharacter;
+    }
+}
+
+class OneLineText final : public QValidator {
 public:
-    LengthLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-    State validate(QString& input, int&) const override { return input.size() > limit_ ? Invalid : Acceptable; }
+    OneLineText(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override
+    {
+        // by whole characters: some format characters lie beyond the first plane
+        return input.size() > limit_ || std::ranges::any_of(input.toUcs4(), Unshowable) ? Invalid : Acceptable;
+    }
 
 private:
     const int limit_;
 };
 
-// A text box whose limit binds every way a player puts text in: typing, and
-// pasting by shortcut, context menu, middle click or drop. QLineEdit's own
-// maximum length would cut a paste to the characters that fit (even between
-// the two halves of a surrogate pair) and take that. Every one of those ways
-// ends in the validator instead, whose refusal undoes the whole edit; so the
-// limit lives there, and the line edit keeps no maximum length of its own.
+// A one-line text box whose rule binds every way a player puts text in:
+// typing, and pasting by shortcut, context menu, middle click or drop. The
+// rule: no longer than the box's limit (LongestText for a box without one),
+// and nothing the box cannot show. QLineEdit's own maximum length would cut a
+// paste to the characters that fit (even between the two halves of a
+// surrogate pair) and take that. Every one of those ways ends in the
+// validator instead, whose refusal undoes the whole edit; so the rule lives
+// there, and the line edit's own maximum is set beyond any text, never to cut.
 // A refused paste or drop beeps. Qt signals a refusal also for a key typed
 // past the limit, which stays silent as it always was, and for setText with a
-// longer text, which it keeps: text the game writes is not limited, and it is
-// no player's edit (setText clears the modified state, which a player's edit
-// has already set when the refusal is signalled).
-class LimitedEdit final : public QLineEdit {
+// text that breaks the rule, which it keeps: text the game writes is not
+// limited, and it is no player's edit (setText clears the modified state,
+// which a player's edit has already set when the refusal is signalled).
+class OneLineEdit final : public QLineEdit {
 public:
-    LimitedEdit(int limit, QWidget* parent) : QLineEdit(parent)
+    OneLineEdit(int limit, QWidget* parent) : QLineEdit(parent)
     {
-        setValidator(new LengthLimit(limit, this));
+        setMaxLength(std::numeric_limits<int>::max());
+        setValidator(new OneLineText(limit, this));
         connect(this, &QLineEdit::inputRejected, this, [this] {
             if (!typing_ && isModified())
                 Beep();
@@ -131,9 +167,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         return label;
     }
     case ControlKind::Edit:
-        if (spec.maxLength > 0)
-            return new LimitedEdit(spec.maxLength, parent);
-        return new QLineEdit(parent);
+        return new OneLineEdit(spec.maxLength > 0 ? spec.maxLength : LongestText, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(Text(spec.text), parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus

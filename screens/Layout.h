@@ -56,7 +56,7 @@ struct ControlSpec {
     Extent size{};                  // 0 × 0 for a label that sizes itself
     const char* text = "";
     int tabOrder = -1;              // among the controls of the same parent; -1 for no stop
-    int maxLength = 0;              // longest text a player may type or paste; 0 for no limit
+    int maxLength = 0;              // longest text a player may type or paste; 0 for the longest any box holds
     Look look = Look::Window;
     const char* accessibleName = nullptr; // where the text alone does not say it
     const char* picture = nullptr;        // resource path of the picture

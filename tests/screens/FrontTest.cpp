@@ -36,7 +36,8 @@ class FrontTest : public ScreenFixture {
     void Start() { Click(Control<QPushButton>("FormInput", "ButtonInputStart")); }
 
     // The ways a player pastes into a box, all through the box's own handling.
-    enum class Paste { Shortcut, ShiftInsert, Menu, Drop };
+    // A middle click pastes the selection, which only X11 has.
+    enum class Paste { Shortcut, ShiftInsert, Menu, Drop, MiddleClick };
 
 private slots:
     void windowsAreCreatedInOrderAndOnlyTheTitleShows()
@@ -244,10 +245,12 @@ private slots:
         QCOMPARE(havlo::BeepCount(), beeps); // a key past the limit is refused silently
     }
 
-    // A paste whose result would not fit the box's limit leaves the box as it
-    // was and beeps once; one that fits is taken whole. The drop lands at the
-    // end of the text and replaces no selection.
-    void pastesThatDoNotFitAreRefused_data()
+    // A paste whose result would not fit the box's limit, or would hold a
+    // character that a one-line box cannot show, leaves the box as it was and
+    // beeps once; any other is taken whole. A box without a limit holds as much
+    // as QLineEdit ever did, and no more. The drop lands at the end of the text
+    // and replaces no selection, and so does a middle click.
+    void pastesAreTakenOrRefusedWhole_data()
     {
         QTest::addColumn<int>("way");
         QTest::addColumn<QString>("box");
@@ -279,21 +282,43 @@ private slots:
              .selected = true, .pasted = "250", .after = "250"},
             {.name = "no limit", .box = "EditInputCattleFodder", .before = "4400", .pasted = "2147483648",
              .after = "44002147483648"},
+            // Short enough, but the box would show "12" and hold a number the game refuses.
+            {.name = "digits and a line break", .box = "EditInputPastureArea", .pasted = "12\n"},
+            {.name = "digits about a tab", .box = "EditInputChiefFarmRents", .pasted = "1\t2"},
+            {.name = "a line break alone", .box = "EditInputPoorNo", .pasted = "\n"},
+            {.name = "CR LF without a limit", .box = "EditInputCaprineFodder", .before = "1", .pasted = "\r\n"},
+            {.name = "C1 control without a limit", .box = "EditInputStockFertilityRate", .before = "75",
+             .pasted = QString(QChar(0x85))},
+            {.name = "line separator without a limit", .box = "EditInputCattleFodder", .pasted = "1\u20282"},
+            // Drawn as nothing: the box would show "4400".
+            {.name = "zero width space without a limit", .box = "EditInputCattleFodder", .pasted = "44\u200b00"},
+            {.name = "format character of two units", .box = "EditInputPastureYield", .pasted = "1\U000E0031"},
+            {.name = "200,000 digits without a limit", .box = "EditInputCattleFodder", .before = "4400",
+             .pasted = QString(200'000, u'9')},
+            {.name = "40,000 digits without a limit", .box = "EditInputStockFertilityRate",
+             .pasted = QString(40'000, u'9')},
+            {.name = "the longest a box holds", .box = "EditInputCaprineFodder", .pasted = QString(32'767, u'9'),
+             .after = QString(32'767, u'9')},
+            {.name = "appended beyond the longest", .box = "EditInputCaprineFodder", .before = "1",
+             .pasted = QString(32'767, u'9')},
+            {.name = "over a selection, the longest", .box = "EditInputCattleFodder", .before = "4400",
+             .selected = true, .pasted = QString(32'767, u'9'), .after = QString(32'767, u'9')},
         };
         const std::pair<Paste, const char*> ways[] = {{Paste::Shortcut, "Ctrl+V"},
                                                       {Paste::ShiftInsert, "Shift+Insert"},
                                                       {Paste::Menu, "context menu"},
-                                                      {Paste::Drop, "drop"}};
+                                                      {Paste::Drop, "drop"},
+                                                      {Paste::MiddleClick, "middle click"}};
         for (const Case& row : cases)
             for (const auto& [way, wayName] : ways) {
-                if (way == Paste::Drop && row.selected)
+                if ((way == Paste::Drop || way == Paste::MiddleClick) && row.selected)
                     continue;
                 QTest::addRow("%s, %s", row.name, wayName)
                     << int(way) << row.box << row.before << row.selected << row.pasted
                     << (row.after.isNull() ? row.before : row.after);
             }
     }
-    void pastesThatDoNotFitAreRefused()
+    void pastesAreTakenOrRefusedWhole()
     {
         QFETCH(int, way);
         QFETCH(QString, box);
@@ -306,8 +331,13 @@ private slots:
         edit->setText(before);
         if (selected)
             edit->selectAll();
-        QGuiApplication::clipboard()->setText(pasted);
-        QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const auto mode = Paste(way) == Paste::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard;
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            QSKIP("no selection on this platform; screens.FrontTest.x11 pastes it");
+        clipboard->setText(pasted, mode);
+        QCOMPARE(clipboard->text(mode), pasted);
+        const QPoint end(edit->width() - 2, edit->height() / 2);
         const int beeps = havlo::BeepCount();
         switch (Paste(way)) {
         case Paste::Shortcut:
@@ -329,7 +359,6 @@ private slots:
             // A drop goes to the widget that accepted the drag's entry.
             QMimeData data;
             data.setText(pasted);
-            const QPoint end(edit->width() - 2, edit->height() / 2);
             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(edit, &enter);
             QVERIFY(enter.isAccepted());
@@ -338,6 +367,9 @@ private slots:
             QVERIFY(drop.isAccepted());
             break;
         }
+        case Paste::MiddleClick:
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
+            break;
         }
         QCOMPARE(edit->text(), after);
         QCOMPARE(havlo::BeepCount() - beeps, after == before ? 1 : 0); // every row pastes something
