@@ -55,6 +55,13 @@ def main():
     # left, right, top, bottom, then the start and end of each along its edge.
     cardinals("_NET_WM_STRUT_PARTIAL", "CARDINAL", [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])
     cardinals("_NET_WM_STRUT", "CARDINAL", [0, 0, 0, height])
+    # The place and size are the program's own (PPosition, PSize), with no
+    # room to change the size: else openbox places the panel like any new
+    # window, in the middle of the screen. The fields: flags, x, y, width,
+    # height, the least and the greatest size, then the increments, the
+    # aspects, the base size and the gravity, unused.
+    fixed = [0, screen_height - height, width, height, width, height, width, height]
+    cardinals("WM_NORMAL_HINTS", "WM_SIZE_HINTS", [4 | 8 | 16 | 32, *fixed] + [0] * 9)
     x11.XStoreName(display, window, b"panel")
     x11.XMapWindow(display, window)
     x11.XSync(display, 0)

@@ -104,4 +104,7 @@ start_panel() {
   screen_height=$(xwininfo -root | awk '/Height:/ {print $2}')
   reserved() { xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' -v want=$((screen_height - $1)) '$5 + 0 == want {ok = 1} END {exit !ok}'; }
   await reserved "$1" || { echo "the window manager kept the panel's $1 px in the work area: $(xprop -root _NET_WORKAREA)" >&2; cat "$work/panel.log" >&2; exit 1; }
+  # And it lies where it reserves.
+  at_bottom() { xwininfo -name panel | awk -v want=$((screen_height - $1)) '/Absolute upper-left Y/ {exit $4 != want}'; }
+  await at_bottom "$1" || { echo "the panel is not at the bottom: $(xwininfo -name panel | grep Absolute)" >&2; exit 1; }
 }
