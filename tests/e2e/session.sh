@@ -77,3 +77,34 @@ run_in_session() {
   wait "${pids[-1]}"
   exit $?
 }
+
+# The accessibility bus, in the private session bus; its registry starts on it
+# when first asked. Asking only whether the bus has its owner yet starts no
+# second one.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &
+  pids+=($!)
+  local launcher=$!
+  owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+    kill -0 "$launcher" 2>/dev/null || { cat "$work/at-spi.log" >&2; exit 1; }
+    return 1
+  }
+  AWAIT_TENTHS=100 await owned || { echo "the accessibility bus did not start" >&2; exit 1; }
+}
+
+# A panel HEIGHT pixels high along the bottom of the screen, as a desktop's
+# task bar is, and waits until the window manager has taken it out of the work
+# area (_NET_WORKAREA): start_panel HEIGHT.
+start_panel() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/panel.py" "$1" >"$work/panel.log" 2>&1 &
+  pids+=($!)
+  local screen_height
+  screen_height=$(xwininfo -root | awk '/Height:/ {print $2}')
+  reserved() { xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' -v want=$((screen_height - $1)) '$5 + 0 == want {ok = 1} END {exit !ok}'; }
+  await reserved "$1" || { echo "the window manager kept the panel's $1 px in the work area: $(xprop -root _NET_WORKAREA)" >&2; cat "$work/panel.log" >&2; exit 1; }
+  # And it lies where it reserves.
+  at_bottom() { xwininfo -name panel | awk -v want=$((screen_height - $1)) '/Absolute upper-left Y/ {exit $4 != want}'; }
+  await at_bottom "$1" || { echo "the panel is not at the bottom: $(xwininfo -name panel | grep Absolute)" >&2; exit 1; }
+}
