@@ -15,7 +15,7 @@ APT := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout
 RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev clang libclang-rt-dev \
 	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file \
-	openbox metacity xdotool x11-utils
+	openbox metacity xdotool x11-utils weston qt6-wayland
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := lintian piuparts debootstrap
 
