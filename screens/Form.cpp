@@ -80,10 +80,18 @@ void TForm::EnsureBuilt()
     Wire();
 }
 
+// A window is sized and placed before its first show makes its native
+// window: a native window moved between its making and its mapping is mapped
+// where it was made, under openbox at the screen's top-left corner.
 void TForm::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         EnsureBuilt();
+        if (!placed_) {
+            placed_ = true;
+            SizeAndPlace();
+        }
+    }
     QWidget::setVisible(visible);
 }
 
@@ -111,10 +119,6 @@ bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!placed_) {
-            placed_ = true;
-            SizeAndPlace();
-        }
         FitFrame(false);
         break;
     case QEvent::Move:
