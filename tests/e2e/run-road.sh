@@ -49,18 +49,7 @@ shots=$5
 scale=$6
 source "$here/session.sh"
 
-# The accessibility bus; its registry starts on it when first asked. Asking
-# only whether the bus has its owner yet starts no second one.
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &
-pids+=($!)
-launcher=$!
-owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
-  kill -0 "$launcher" 2>/dev/null || { cat "$work/at-spi.log" >&2; exit 1; }
-  return 1
-}
-AWAIT_TENTHS=100 await owned || { echo "the accessibility bus did not start" >&2; exit 1; }
+start_accessibility_bus
 
 road=()
 if [[ -n $shots ]]; then
