@@ -47,6 +47,9 @@ public:
     // stays minimised).
     void ShowForm();
     void HideForm();
+    // Drops the hidden window's native window; its next show makes a new one
+    // (for one that another program has destroyed: NativeWindows.h).
+    void DropNativeWindow() { destroy(); }
 
     const FormSpec& Spec() const { return spec_; }
     const ControlList& Controls() const { return controls_; }
