@@ -2,13 +2,17 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "Form.h"
 
@@ -28,6 +32,52 @@ xcb_connection_t* X11Connection()
 // The sequence number of the next request on the connection: that of a
 // request that does nothing, sent now.
 std::uint32_t NextRequest(xcb_connection_t* connection) { return xcb_no_operation(connection).sequence; }
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// Gives the window manager an empty title for the window each time it is
+// shown, before it is mapped: Qt sets the program's name when it makes the
+// X11 window. The EWMH title holds one empty string (its terminating NUL
+// alone): openbox takes a title of no bytes at all for no title and shows
+// "Unnamed Window" in its place. The old ICCCM title, which managers read
+// where the EWMH one is missing, is left without a byte.
+class EmptyCaption : public QObject {
+public:
+    EmptyCaption(QWidget& window, xcb_connection_t* connection) : QObject(&window), connection_(connection)
+    {
+        utf8_ = Atom(connection, "UTF8_STRING");
+        netWmName_ = Atom(connection, "_NET_WM_NAME");
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The X11 window exists by the time the window hears it is shown,
+        // and is mapped only after.
+        if (event->type() == QEvent::Show) {
+            const auto id = static_cast<xcb_window_t>(static_cast<QWidget*>(watched)->internalWinId());
+            if (id != XCB_WINDOW_NONE) {
+                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, utf8_, 8, 0, nullptr);
+                if (netWmName_ != XCB_ATOM_NONE)
+                    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, netWmName_, utf8_, 8, 1, "");
+                xcb_flush(connection_);
+            }
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_atom_t utf8_ = XCB_ATOM_NONE;
+    xcb_atom_t netWmName_ = XCB_ATOM_NONE;
+};
 
 } // namespace
 
@@ -84,6 +134,12 @@ void LostWindowWatch::Lose(TForm* window)
         window->DropNativeWindow();
     cleanups_.emplace_back(first, NextRequest(connection));
     xcb_flush(connection);
+}
+
+void ShowEmptyCaption(QWidget& window)
+{
+    if (xcb_connection_t* connection = X11Connection())
+        new EmptyCaption(window, connection);
 }
 
 } // namespace havlo

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace havlo {
 
 class TForm;
@@ -47,5 +49,10 @@ private:
     // children, whose ids the game never learns.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> cleanups_;
 };
+
+// Qt's X11 platform shows the program's name in place of an empty window
+// title. For the window given, whose caption is empty by design, the window
+// manager is given the empty title every time the window is shown.
+void ShowEmptyCaption(QWidget& window);
 
 } // namespace havlo

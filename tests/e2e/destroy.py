@@ -3,6 +3,7 @@
 (`xdotool windowclose`, that is XDestroyWindow), and checks that each counts as
 closed: the game goes on while a window is visible, a destroyed window comes
 back on its next show, and the game ends when the last visible one is gone.
+On the way it checks that the map's title is empty for the window manager.
 Run by run-destroy.sh, which gives it a display, the accessibility bus and the
 running game.
 
@@ -66,6 +67,23 @@ class Destroyer:
         if not self.running():
             raise RoadError(f"the game ended when '{name}' was destroyed while other windows showed")
 
+    def check_empty_title(self, window):
+        """The window manager reads an empty title, and shows one where it
+        says what it shows (openbox does, and puts "Unnamed Window" in place
+        of a title of no bytes)."""
+        run = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME", "WM_NAME", "_NET_WM_VISIBLE_NAME"],
+                             capture_output=True, text=True, check=True)
+        values = {}
+        for line in run.stdout.splitlines():
+            name, _, value = line.partition("=")
+            values[name.split("(")[0].split(":")[0].strip()] = value.strip() if _ else None
+        # xprop shows one empty string as "" and a title of no bytes as nothing.
+        empty = ("", '""')
+        if values.get("_NET_WM_NAME") not in empty or values.get("WM_NAME") not in empty:
+            raise RoadError(f"the map's title properties are {run.stdout.splitlines()}, not empty")
+        if values.get("_NET_WM_VISIBLE_NAME") not in (None, *empty):
+            raise RoadError(f"the window manager shows the map's title as {values['_NET_WM_VISIBLE_NAME']}")
+
     def play(self):
         road = self.road
         road.application()
@@ -73,7 +91,9 @@ class Destroyer:
         title_window = self.window("HAVLO")
         road.press(title, "Enter")
         world = road.window("Map of the North Atlantic")
-        world_window = self.window("havlo")
+        world_window = self.window("")
+        self.check_empty_title(world_window)
+        step("the map has an empty title")
 
         # The title, hidden now, keeps its X11 window, unmapped.
         road.window_hidden("HAVLO")
