@@ -1,6 +1,7 @@
 #include "Country.h"
 
 #include "Inputs.h"
+#include "NativeWindows.h"
 #include "OnClick.h"
 #include "PressableLabel.h"
 #include "WindowSet.h"
@@ -28,7 +29,10 @@ ControlList MapControls()
 
 } // namespace
 
-TCountryForm::TCountryForm(GameState&, WindowSet& windows) : TForm(MapFrame, MapControls()), windows_(windows) {}
+TCountryForm::TCountryForm(GameState&, WindowSet& windows) : TForm(MapFrame, MapControls()), windows_(windows)
+{
+    ShowEmptyCaption(*this);
+}
 
 void TCountryForm::Wire() { OnClick(Control<PressableLabel>("Image1"), this, &TCountryForm::Image1Click); }
 

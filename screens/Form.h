@@ -54,6 +54,9 @@ public:
     // stays minimised).
     void ShowForm();
     void HideForm();
+    // Drops the hidden window's native window; its next show makes a new one
+    // (for one that another program has destroyed: NativeWindows.h).
+    void DropNativeWindow() { destroy(); }
 
     const FormSpec& Spec() const { return spec_; }
     // Where the controls stand: the design's client area, inside the scroll area.

@@ -17,6 +17,7 @@
 #include "LandBondi.h"
 #include "LandChief.h"
 #include "LandPoor.h"
+#include "NativeWindows.h"
 #include "StockBishop.h"
 #include "StockBondi.h"
 #include "StockChief.h"
@@ -74,6 +75,7 @@ WindowSet::WindowSet(GameState& state)
         {FormBondiHousehold.get(), FormBondiStock.get(), FormBondiLand.get()},
         {FormPoorHousehold.get(), FormPoorStock.get(), FormPoorLand.get()},
     }};
+    lostWindows_ = std::make_unique<LostWindowWatch>(windows_);
 }
 
 WindowSet::~WindowSet() = default;

@@ -26,6 +26,7 @@ class TFormBishopLand;
 class TFormBondiStock;
 class TFormBondiLand;
 class TCountryForm;
+class LostWindowWatch;
 
 // The household ranks, in the chooser's order.
 enum class FarmKind { Bishop, Chief, Bondi, Poor };
@@ -87,6 +88,9 @@ private:
 
     std::vector<TForm*> windows_;
     std::array<RankWindows, FarmKinds.size()> ranks_{};
+    // A window destroyed by another program counts as closed. Declared after
+    // the windows, it goes before them.
+    std::unique_ptr<LostWindowWatch> lostWindows_;
 };
 
 } // namespace havlo

@@ -243,8 +243,8 @@ class Road:
         self.window_hidden("HAVLO")
         self.check_controls(world)
         step("'Enter' showed the map and hid the title")
-        # Without a caption of its own the window shows the program's name.
-        self.picture("havlo", "map")
+        # The map has no caption.
+        self.picture("", "map")
         self.press(world, "Map of the North Atlantic: set the key variables")
 
         inputs = self.window("Input Form")

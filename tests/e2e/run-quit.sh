@@ -41,7 +41,7 @@ pids+=($!)
 game=$!
 
 # The visible windows of the game, one "id name" a line. Names are compared
-# whole and with their case: the untitled map is "havlo", the title "HAVLO".
+# whole and with their case: the untitled map is "", the title "HAVLO".
 windows() {
   local id
   for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
@@ -62,8 +62,8 @@ click() {
 
 await shows HAVLO || fail "the title did not show"
 click HAVLO 340 588 # "Enter"
-await shows havlo || fail "the map did not show after Enter"
-click havlo 228 144
+await shows "" || fail "the map did not show after Enter"
+click "" 228 144
 await shows "Input Form" || fail "the input form did not show after a click on the map"
 click "Input Form" 436 20  # "Apply Default Values"
 click "Input Form" 221 580 # "Start"

@@ -63,6 +63,22 @@ start_manager() {
   AWAIT_TENTHS=150 await managed || { echo "$1 did not take the screen" >&2; cat "$work/wm.log" >&2; exit 1; }
 }
 
+# The accessibility bus, inside the private session bus; its registry starts
+# on it when first asked. Asking only whether the bus has its owner yet starts
+# no second one.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &
+  pids+=($!)
+  local launcher=$!
+  owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+    kill -0 "$launcher" 2>/dev/null || { cat "$work/at-spi.log" >&2; exit 1; }
+    return 1
+  }
+  AWAIT_TENTHS=100 await owned || { echo "the accessibility bus did not start" >&2; exit 1; }
+}
+
 # Runs the calling script again inside a private session bus, which ends with
 # it, for at most SECONDS, and exits with its status:
 #   run_in_session SECONDS SCRIPT ARGUMENT...
