@@ -122,10 +122,11 @@ bool TForm::event(QEvent* event)
         FitFrame(false);
         break;
     case QEvent::Move:
-        // Until the frame is fitted, a move the window system reports is the
+        // Once the frame is fitted, a move the window system reports is the
         // player's (or the window manager's own): the window then stays where
-        // it has been put.
-        if (placed_ && event->spontaneous())
+        // it has been put. Before, it is the framing's, which the fitting
+        // places again.
+        if (frame_ && event->spontaneous())
             movedByPlayer_ = true;
         FitFrame(false);
         break;

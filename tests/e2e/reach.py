@@ -174,9 +174,17 @@ class Reach(road.Road):
         return found[1]
 
     def scroll_pane(self, control):
+        """The scroll area round the control: a scroll pane, or what Qt shows
+        of one, a node with a scroll bar among its children or theirs."""
+        def has_bar(node, depth=2):
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is not None and (child.get_role() == Role.SCROLL_BAR or (depth > 1 and has_bar(child, depth - 1))):
+                    return True
+            return False
         node = control.get_parent()
-        while node is not None and node.get_role() != Role.APPLICATION:
-            if node.get_role() == Role.SCROLL_PANE:
+        while node is not None and node.get_role() not in (Role.APPLICATION, Role.FRAME):
+            if node.get_role() == Role.SCROLL_PANE or has_bar(node):
                 return node
             node = node.get_parent()
         return None
