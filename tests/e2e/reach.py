@@ -65,7 +65,7 @@ class Rect:
 
 
 def run(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+    return subprocess.run(command, capture_output=True, text=True, check=True, timeout=10).stdout
 
 
 def numbers(text):
@@ -252,7 +252,14 @@ class Reach(road.Road):
         seen = view if part.empty() else part
         button = ("5" if rect.bottom > seen.bottom else "4" if rect.y < seen.y
                   else "7" if rect.right > seen.right else "6")
-        run("xdotool", "mousemove", *map(str, view.centre()), "click", button)
+        # The wheel turns what lies on top at the pointer: over the part of
+        # the control already seen (a control passes the wheel on to its
+        # scroll area), else over the scroll area, its window raised first.
+        x, y = seen.centre()
+        x_id = self.x_window(window)[0]
+        if self.top_window_at(x, y) != x_id:
+            self.raise_by_title_bar(window, x_id)
+        run("xdotool", "mousemove", str(x), str(y), "click", button)
         time.sleep(0.1)
 
     def top_window_at(self, x, y):
