@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from road import Road, RoadError, step  # noqa: E402
+from road import Road, RoadError, played, step  # noqa: E402
 
 
 def xdotool(*args):
@@ -165,18 +165,7 @@ def main():
     parser.add_argument("--pid", type=int, required=True, help="process id of the game")
     args = parser.parse_args()
 
-    from road import Atspi, GLib
-
-    Atspi.init()
-    try:
-        Destroyer(Road(args.timeout, args.pid), args.pid).play()
-    except RoadError as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        return 1
-    except GLib.Error as error:
-        print(f"FAILED: the accessibility bus answered: {error.message}", file=sys.stderr)
-        return 1
-    return 0
+    return played(lambda: Destroyer(Road(args.timeout, args.pid), args.pid).play())
 
 
 if __name__ == "__main__":

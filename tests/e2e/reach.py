@@ -24,8 +24,8 @@ import sys
 import time
 
 import road  # asks for the Atspi version it needs
-from gi.repository import Atspi, GLib  # noqa: E402
-from road import Role, RoadError, step
+from gi.repository import Atspi  # noqa: E402
+from road import Role, RoadError, played, step
 
 # Turns of the wheel given to bring one control into view before giving up.
 MOST_TURNS = 60
@@ -361,17 +361,17 @@ def main():
     # A call on the accessibility bus can block past every deadline of the
     # road's own: then say where, and end.
     faulthandler.dump_traceback_later(args.timeout + 5, exit=True)
-    Atspi.init()
     reach = Reach(args.timeout, args.pid, args.scale, args.shots)
-    try:
-        reach.play()
-    except RoadError as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        if not reach.faults:
-            reach.picture("failed")
-        return 1
-    except GLib.Error as error:
-        print(f"FAILED: the accessibility bus answered: {error.message}", file=sys.stderr)
+
+    def play():
+        try:
+            reach.play()
+        except RoadError:
+            if not reach.faults:
+                reach.picture("failed")
+            raise
+
+    if played(play):
         return 1
     print("every control of the road was within the mouse's reach", flush=True)
     return 0

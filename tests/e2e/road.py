@@ -311,6 +311,21 @@ def step(text):
     print(f"ok: {text}", flush=True)
 
 
+def played(play):
+    """Plays a road through the accessibility tree once it is there: 0 when
+    the road held, 1 with the reason on standard error when it did not."""
+    Atspi.init()
+    try:
+        play()
+    except RoadError as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        return 1
+    except GLib.Error as error:
+        print(f"FAILED: the accessibility bus answered: {error.message}", file=sys.stderr)
+        return 1
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--timeout", type=float, default=60, help="seconds for the whole road")
@@ -321,18 +336,15 @@ def main():
     if args.shots and args.pid is None:
         parser.error("--shots needs the --pid of the game")
 
-    Atspi.init()
-    try:
+    def play():
         road = Road(args.timeout, args.pid, args.shots and Camera(args.shots, args.pid))
         road.play()
         if args.shots:
             road.other_ranks()
-    except RoadError as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        return 1
-    except GLib.Error as error:
-        print(f"FAILED: the accessibility bus answered: {error.message}", file=sys.stderr)
-        return 1
+
+    try:
+        if played(play):
+            return 1
     except (OSError, subprocess.CalledProcessError) as error:
         print(f"FAILED: taking a picture: {error}", file=sys.stderr)
         return 1

@@ -31,14 +31,6 @@ binary=$3
 manager=$4
 source "$here/session.sh"
 
-fail() {
-  echo "$*" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- $(basename "$log"):" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
 # The game's exit status once it has ended by itself; fails if it goes on.
 ended_well() {
   local game=$1 status=0

@@ -26,14 +26,6 @@ binary=$3
 manager=$4
 source "$here/session.sh"
 
-fail() {
-  echo "$*" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- $(basename "$log"):" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
 start_manager "$manager"
 
 QT_QPA_PLATFORM=xcb "$binary" >"$work/game.log" 2>&1 &

@@ -43,6 +43,17 @@ start_display() {
   export DISPLAY=:$(head -n1 "$work/display")
 }
 
+# A session bus of this script's own, ended with the other processes (a bus
+# that dbus-run-session starts outlives it when it is killed). Exports
+# DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+  pids+=($!)
+  AWAIT_TENTHS=100 await test -s "$work/bus" || { echo "no session bus" >&2; exit 1; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 # openbox or metacity, and waits until it owns the screen. Metacity keeps its
 # settings in memory, so that every key binding has its default (Alt+F4
 # closes the window) and no one's settings on disk are touched; without a
@@ -52,15 +63,14 @@ start_manager() {
   case $1 in
     openbox) openbox >"$work/wm.log" 2>&1 & ;;
     metacity)
-      local bus=()
-      [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || bus=(dbus-run-session --)
-      GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "${bus[@]}" metacity --replace --sm-disable >"$work/wm.log" 2>&1 &
+      [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || start_session_bus
+      GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 metacity --replace --sm-disable >"$work/wm.log" 2>&1 &
       ;;
     *) echo "no window manager '$1'" >&2; exit 2 ;;
   esac
   pids+=($!)
   managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  AWAIT_TENTHS=150 await managed || { echo "$1 did not take the screen" >&2; cat "$work/wm.log" >&2; exit 1; }
+  AWAIT_TENTHS=150 await managed || { echo "$1 did not take the screen" >&2; cat "$work/wm.log" "$work/xvfb.log" >&2; exit 1; }
 }
 
 # The accessibility bus, inside the private session bus; its registry starts
@@ -79,6 +89,17 @@ start_accessibility_bus() {
   AWAIT_TENTHS=100 await owned || { echo "the accessibility bus did not start" >&2; exit 1; }
 }
 
+# Says what failed, then every log of the session that holds anything, and
+# exits with status 1.
+fail() {
+  echo "$*" >&2
+  local log
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "--- $(basename "$log"):" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
 # Runs the calling script again inside a private session bus, which ends with
 # it, for at most SECONDS, and exits with its status:
 #   run_in_session SECONDS SCRIPT ARGUMENT...
@@ -92,22 +113,6 @@ run_in_session() {
   pids+=($!)
   wait "${pids[-1]}"
   exit $?
-}
-
-# The accessibility bus, in the private session bus; its registry starts on it
-# when first asked. Asking only whether the bus has its owner yet starts no
-# second one.
-start_accessibility_bus() {
-  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &
-  pids+=($!)
-  local launcher=$!
-  owned() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
-    kill -0 "$launcher" 2>/dev/null || { cat "$work/at-spi.log" >&2; exit 1; }
-    return 1
-  }
-  AWAIT_TENTHS=100 await owned || { echo "the accessibility bus did not start" >&2; exit 1; }
 }
 
 # A panel HEIGHT pixels high along the bottom of the screen, as a desktop's
