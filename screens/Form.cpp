@@ -121,13 +121,10 @@ bool TForm::event(QEvent* event)
     case QEvent::Show:
         FitFrame(false);
         break;
+    // A move before the frame is fitted is the framing's, which the fitting
+    // places again; the fitting is done once, so a later move, the player's
+    // or the window manager's own, leaves the window where it has been put.
     case QEvent::Move:
-        // Once the frame is fitted, a move the window system reports is the
-        // player's (or the window manager's own): the window then stays where
-        // it has been put. Before, it is the framing's, which the fitting
-        // places again.
-        if (frame_ && event->spontaneous())
-            movedByPlayer_ = true;
         FitFrame(false);
         break;
     // The first paint after the window manager has framed the window is the
@@ -166,12 +163,6 @@ QMargins TForm::KnownFrame() const
     return told.isNull() ? NominalFrame : told;
 }
 
-QSize TForm::ClientSize(const QMargins& frame, const QRect& area) const
-{
-    return ClientArea(QSize(spec_.size.width, spec_.size.height), spec_.clientSize, frame, canvas_->minimumSize(),
-                      area);
-}
-
 // The window takes its size on the screen of the active window, then its
 // place: the design's place of the outer frame (the title window centred by
 // its outer frame), moved only as far as it takes for the whole frame to lie
@@ -186,7 +177,8 @@ void TForm::SizeAndPlace()
         return;
     const QMargins frame = KnownFrame();
     const QRect area = screen->availableGeometry();
-    const QSize client = ClientSize(frame, area);
+    const QSize client =
+        ClientArea(QSize(spec_.size.width, spec_.size.height), spec_.clientSize, frame, canvas_->minimumSize(), area);
     SetClientSize(client);
     const QSize outer = client.grownBy(frame);
     const QPoint design = spec_.centred ? CentredOn(outer, area) : QPoint(spec_.place.left, spec_.place.top);
@@ -200,8 +192,7 @@ void TForm::SizeAndPlace()
 }
 
 // Once the window manager has framed the window (or it is painted without a
-// frame), the window is sized and placed again by its real frame, unless the
-// player has moved it; then only its size follows the frame.
+// frame), the window is sized and placed again by its real frame.
 void TForm::FitFrame(bool painted)
 {
     if (frame_ || !windowHandle())
@@ -210,10 +201,7 @@ void TForm::FitFrame(bool painted)
     if (told.isNull() && !painted)
         return;
     frame_ = told;
-    if (movedByPlayer_)
-        SetClientSize(ClientSize(told, screen()->availableGeometry()));
-    else
-        SizeAndPlace();
+    SizeAndPlace();
 }
 
 } // namespace havlo

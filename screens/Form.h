@@ -98,7 +98,6 @@ private:
     void FitFrame(bool painted);
     void SizeAndPlace();
     QMargins KnownFrame() const;
-    QSize ClientSize(const QMargins& frame, const QRect& area) const;
     void SetClientSize(QSize client);
 
     const FormSpec spec_;
@@ -108,7 +107,6 @@ private:
     bool built_ = false;
     bool placed_ = false;             // shown once, and placed then
     std::optional<QMargins> frame_;   // the real frame, once the window system has framed the window
-    bool movedByPlayer_ = false;
 };
 
 } // namespace havlo
