@@ -49,21 +49,8 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
     setAccessibleName(QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
 
-    // The scroll area and the canvas draw nothing of their own: the window's
-    // background shows through, as it would with the controls on the window.
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus); // the controls keep the design's focus chain
-    scroll_->setWidgetResizable(true);    // a window larger than the design leaves the controls at its top left
-    scroll_->viewport()->setAutoFillBackground(false);
-    canvas_ = new QWidget;
-    scroll_->setWidget(canvas_);
-    canvas_->setAutoFillBackground(false);
-
     const QSize design(spec.size.width, spec.size.height);
-    const QSize client = spec.clientSize ? design : design.shrunkBy(NominalFrame);
-    canvas_->setMinimumSize(client);
-    SetClientSize(client);
+    SetClientSize(spec.clientSize ? design : design.shrunkBy(NominalFrame));
     if (!spec.centred)
         move(spec.place.left, spec.place.top);
 }
@@ -73,6 +60,21 @@ void TForm::EnsureBuilt()
     if (built_)
         return;
     built_ = true;
+    // The scroll area and the canvas draw nothing of their own: the window's
+    // background shows through, as it would with the controls on the window.
+    // Made with the controls, so that the sixteen windows hidden at start-up
+    // cost the title nothing.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus); // the controls keep the design's focus chain
+    scroll_->setWidgetResizable(true);    // a window larger than the design leaves the controls at its top left
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setGeometry(rect());
+    canvas_ = new QWidget;
+    scroll_->setWidget(canvas_);
+    canvas_->setAutoFillBackground(false);
+    const QSize design(spec_.size.width, spec_.size.height);
+    canvas_->setMinimumSize(spec_.clientSize ? design : design.shrunkBy(NominalFrame));
     BuildControls(*canvas_, controls_);
     // A control that reaches past the design's client area is never cut.
     const QRect extent = canvas_->childrenRect();
@@ -135,7 +137,8 @@ bool TForm::event(QEvent* event)
         FitFrame(true);
         break;
     case QEvent::Resize:
-        scroll_->setGeometry(rect());
+        if (scroll_)
+            scroll_->setGeometry(rect());
         FitFrame(false);
         break;
     default:

@@ -59,7 +59,8 @@ public:
     void DropNativeWindow() { destroy(); }
 
     const FormSpec& Spec() const { return spec_; }
-    // Where the controls stand: the design's client area, inside the scroll area.
+    // Where the controls stand, once they are made: the design's client
+    // area, inside the scroll area.
     const QWidget& Canvas() const { return *canvas_; }
     const ControlList& Controls() const { return controls_; }
 
