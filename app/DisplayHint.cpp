@@ -1,5 +1,8 @@
 #include "DisplayHint.h"
 
+#include <QString>
+#include <QTranslator>
+
 #include <algorithm>
 #include <string_view>
 #include <system_error>
@@ -53,28 +56,44 @@ std::vector<std::string> PlatformsNamed(const char* qtQpaPlatform)
     return names;
 }
 
-std::string NoDisplayLine(const DisplayFailure& failure)
+std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* words)
 {
-    const std::string wayland = "havlo: Qt's Wayland platform is not installed; "
-                                "install it with 'apt-get install qt6-wayland' (as root)";
+    // The commands and names stay as they are typed; the words around them
+    // are the player's.
+    const auto say = [words](const char* text) {
+        const QString translated = words ? words->translate("DisplayHint", text) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    };
+    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    const QString waylandPackage = QStringLiteral("apt-get install qt6-wayland");
+    QString line;
     for (const std::string& name : failure.chosen) {
         if (Has(failure.available, name))
             continue;
         if (IsWayland(name))
-            return wayland;
-        return "havlo: the platform '" + name + "' named in QT_QPA_PLATFORM is unknown; the available ones are "
-            + Joined(failure.available, ", ");
+            line = say(QT_TRANSLATE_NOOP("DisplayHint", "Qt's Wayland platform is not installed; "
+                                                        "install it with '%1' (as root)"))
+                       .arg(waylandPackage);
+        else
+            line = say(QT_TRANSLATE_NOOP("DisplayHint", "the platform '%1' named in QT_QPA_PLATFORM is unknown; "
+                                                        "the available ones are %2"))
+                       .arg(q(name), q(Joined(failure.available, ", ")));
+        break;
     }
-    if (!failure.chosen.empty())
-        return "havlo: the platform '" + Joined(failure.chosen, ";")
-            + "' named in QT_QPA_PLATFORM opened no screen; leave QT_QPA_PLATFORM unset for the desktop's display";
-    if (!failure.wayland.empty() && !Has(failure.available, "wayland"))
-        return "havlo: the Wayland display '" + failure.wayland + "' needs Qt's Wayland platform, which is not "
-               "installed; install it with 'apt-get install qt6-wayland' (as root)";
-    const char* start = failure.fromBuildTree ? "xvfb-run make run" : "xvfb-run havlo";
-    return std::string("havlo: no graphical display could be opened; for a virtual one, "
-                       "install it with 'apt-get install xvfb' (as root) and start the game with '")
-        + start + "'";
+    if (line.isEmpty() && !failure.chosen.empty())
+        line = say(QT_TRANSLATE_NOOP("DisplayHint", "the platform '%1' named in QT_QPA_PLATFORM opened no screen; "
+                                                    "leave QT_QPA_PLATFORM unset for the desktop's display"))
+                   .arg(q(Joined(failure.chosen, ";")));
+    else if (line.isEmpty() && !failure.wayland.empty() && !Has(failure.available, "wayland"))
+        line = say(QT_TRANSLATE_NOOP("DisplayHint", "the Wayland display '%1' needs Qt's Wayland platform, which is "
+                                                    "not installed; install it with '%2' (as root)"))
+                   .arg(q(failure.wayland), waylandPackage);
+    else if (line.isEmpty())
+        line = say(QT_TRANSLATE_NOOP("DisplayHint", "no graphical display could be opened; for a virtual one, "
+                                                    "install it with '%1' (as root) and start the game with '%2'"))
+                   .arg(QStringLiteral("apt-get install xvfb"),
+                        failure.fromBuildTree ? QStringLiteral("xvfb-run make run") : QStringLiteral("xvfb-run havlo"));
+    return "havlo: " + line.toStdString();
 }
 
 } // namespace havlo

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QTranslator;
+
 namespace havlo {
 
 // True when `program` lies in a CMake build folder (one of its folders holds
@@ -29,7 +31,8 @@ struct DisplayFailure {
 // is named; a live Wayland display without Qt's Wayland platform asks for
 // that package; else no display is there at all, and the line tells how to
 // get a virtual one and start the game on it from where it runs (`make run`
-// in a checkout, `havlo` once installed).
-std::string NoDisplayLine(const DisplayFailure& failure);
+// in a checkout, `havlo` once installed). In English, or in the language of
+// `words`, the game's translation.
+std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* words = nullptr);
 
 } // namespace havlo

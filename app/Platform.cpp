@@ -7,10 +7,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLocale>
 #include <QMessageLogContext>
 #include <QPluginLoader>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <fcntl.h>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "DisplayHint.h"
+#include "Language.h"
 
 namespace havlo {
 
@@ -131,7 +134,8 @@ void PassOnHeldStderr()
         .available = AvailablePlatforms(),
         .fromBuildTree = RunsFromBuildTree(ProgramPath()),
     };
-    const std::string line = NoDisplayLine(failure) + "\n";
+    const auto words = GameTranslation(LanguageFor(QLocale::system().uiLanguages()));
+    const std::string line = NoDisplayLine(failure, words.get()) + "\n";
     std::fflush(stderr);
     if (playerStderr >= 0)
         ::dup2(playerStderr, STDERR_FILENO);

@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 
 #include "Appearance.h"
 #include "FrontUnit.h"
 #include "GameState.h"
+#include "Language.h"
 #include "Platform.h"
 #include "WindowSet.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
 
     QApplication::setWindowIcon(havlo::GameIcon());
+    havlo::UseLanguage(havlo::LanguageFor(QLocale::system().uiLanguages())); // the desktop's, where the game speaks it
 
     havlo::WindowSet windows(state);
     windows.MainForm->ShowForm();

@@ -25,7 +25,7 @@ void RecomputeFodder(FodderRequirement& fodder)
     fodder.TotalNeed = static_cast<float>(fodder.CattleNeed + fodder.CaprineNeed);
 }
 
-std::string AdvanceYear(BishopHousehold& household, const ScenarioParameters& scenario,
+std::int32_t AdvanceYear(BishopHousehold& household, const ScenarioParameters& scenario,
                         FodderRequirement& fodder)
 {
     if (household.FirstAdvance) {
@@ -35,28 +35,27 @@ std::string AdvanceYear(BishopHousehold& household, const ScenarioParameters& sc
     // The year never goes back, so it stops at the largest year rather than
     // wrapping round to a negative one.
     if (household.Year < std::numeric_limits<std::int32_t>::max()) ++household.Year;
-    std::string date = "The date is " + IntToStr(household.Year);
 
     fodder.Cattle = household.Cattle;
     fodder.CattleFodder = household.Working.CattleFodder;
     fodder.Caprines = household.Caprines;
     fodder.CaprineFodder = household.Working.CaprineFodder;
     RecomputeFodder(fodder);
-    return date;
+    return household.Year;
 }
 
 std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& household)
 {
     return {
-        IntToStr(household.Cattle) + "    Cattle",
-        IntToStr(household.Caprines) + "    Sheep and Goats",
+        IntToStr(household.Cattle),
+        IntToStr(household.Caprines),
         IntToStr(household.Working.StockFertilityRate) + "%",
         IntToStr(household.Working.CattleFodder),
         IntToStr(household.Working.CaprineFodder),
     };
 }
 
-std::string HerdFodderText(const BishopHousehold& household, const FodderRequirement& fodder)
+std::string HerdFodderNeed(const BishopHousehold& household, const FodderRequirement& fodder)
 {
     if (household.FirstAdvance) return {};
     // The figure shown is the exact need from the record's operands, not its
@@ -69,8 +68,7 @@ std::string HerdFodderText(const BishopHousehold& household, const FodderRequire
     const bool negative = sum > LargestSum;
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, negative ? 0 - sum : sum);
-    return "Your herd needs " + std::string(negative ? "-" : "") + std::string(buffer, result.ptr) +
-           " kg of fodder a year";
+    return std::string(negative ? "-" : "") + std::string(buffer, result.ptr);
 }
 
 } // namespace havlo

@@ -31,20 +31,23 @@ struct FodderRequirement {
 void RecomputeFodder(FodderRequirement& fodder);
 
 // One year on: takes the household's copy of the scenario at the first call,
-// feeds the herd into the fodder requirement and returns the date text.
-std::string AdvanceYear(BishopHousehold& household, const ScenarioParameters& scenario,
+// feeds the herd into the fodder requirement and returns the new year.
+std::int32_t AdvanceYear(BishopHousehold& household, const ScenarioParameters& scenario,
                         FodderRequirement& fodder);
 
-// The texts of BishopStockTexts, each at its place: texts[At(StockText::FertilityRate)].
-enum class StockText : std::size_t { CattleLine, CaprineLine, FertilityRate, CattleFodder, CaprineFodder };
+// The figures of BishopStockTexts, each at its place: texts[At(StockText::FertilityRate)].
+enum class StockText : std::size_t { Cattle, Caprines, FertilityRate, CattleFodder, CaprineFodder };
 constexpr std::size_t At(StockText text) { return static_cast<std::size_t>(text); }
 inline constexpr std::size_t StockTextCount = At(StockText::CaprineFodder) + 1;
 
-// Cattle line, sheep-and-goats line, fertility rate, cattle and caprine fodder.
+// The herd's head counts, its fertility rate ("75%"), and the cattle and
+// caprine fodder, as the bishop's stock window shows them; the words around
+// them are the window's, in the player's language.
 std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& household);
 
-// "Your herd needs N kg of fodder a year", N the exact whole need from the
-// record's operands (not its rounded TotalNeed); empty before the first advance.
-std::string HerdFodderText(const BishopHousehold& household, const FodderRequirement& fodder);
+// The N of "Your herd needs N kg of fodder a year": the exact whole need from
+// the record's operands (not its rounded TotalNeed); empty before the first
+// advance, when the herd's line is not shown.
+std::string HerdFodderNeed(const BishopHousehold& household, const FodderRequirement& fodder);
 
 } // namespace havlo

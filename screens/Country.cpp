@@ -15,14 +15,14 @@ const FormSpec MapFrame{
     .caption = "",
     .place = {337, 216},
     .size = {466, 318},
-    .accessibleName = "Map of the North Atlantic",
+    .accessibleName = QT_TRANSLATE_NOOP("Windows", "Map of the North Atlantic"),
 };
 
 ControlList MapControls()
 {
     return {
         {.name = "Image1", .kind = ControlKind::PressPicture, .place = {0, 0}, .size = {457, 289},
-         .accessibleName = "Map of the North Atlantic: set the key variables",
+         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Map of the North Atlantic: set the key variables"),
          .picture = ":/havlo/pictures/map.png"},
     };
 }

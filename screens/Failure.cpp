@@ -1,5 +1,6 @@
 #include "Failure.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -12,9 +13,20 @@ QString FailureText(const QString& message)
     return message;
 }
 
+namespace {
+
+// The core tells its failures in English; those a player can meet are
+// translated here.
+[[maybe_unused]] constexpr const char* CoreFailures[] = {
+    QT_TRANSLATE_NOOP("Failure", "Floating point overflow"),
+};
+
+} // namespace
+
 void ReportFailure(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), FailureText(message),
+    const QString told = QCoreApplication::translate("Failure", message.toUtf8().constData());
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), FailureText(told),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FailureBox"));
     box.exec();

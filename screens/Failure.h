@@ -10,9 +10,10 @@ namespace havlo {
 // after ".".
 QString FailureText(const QString& message);
 
-// The one place where a failure that escaped a click handler is told: a box
-// with a stop icon, one OK button and the application's title; the game goes
-// on with its windows as they were.
+// The one place where a failure that escaped a click handler is told, in the
+// player's language where it is one the game knows: a box with a stop icon,
+// one OK button and the application's title; the game goes on with its
+// windows as they were.
 void ReportFailure(const QString& message);
 
 template <class Handler> void RunHandler(Handler&& handler) noexcept
@@ -22,7 +23,7 @@ template <class Handler> void RunHandler(Handler&& handler) noexcept
     } catch (const std::exception& failure) {
         ReportFailure(QString::fromUtf8(failure.what()));
     } catch (...) {
-        ReportFailure(QStringLiteral("Unknown failure"));
+        ReportFailure(QStringLiteral(QT_TRANSLATE_NOOP("Failure", "Unknown failure")));
     }
 }
 

@@ -27,7 +27,8 @@ ControlList BishopHouseholdControls()
 } // namespace
 
 TFormBishopHousehold::TFormBishopHousehold(GameState& state, WindowSet& windows)
-    : THouseholdForm(FarmKind::Bishop, {.caption = "Bishop Household", .place = {215, 351}}, windows,
+    : THouseholdForm(FarmKind::Bishop, {.caption = QT_TRANSLATE_NOOP("Windows", "Bishop Household"),
+                                        .place = {215, 351}}, windows,
                      BishopHouseholdControls()),
       state_(state)
 {
@@ -37,14 +38,13 @@ void TFormBishopHousehold::WriteDate(const QString& date) { WriteLabel(Control<Q
 
 void TFormBishopHousehold::ButtonStockDetailsClick()
 {
-    windows_.FormBishopStock->WriteStock(BishopStockTexts(state_.Bishop),
-                                         HerdFodderText(state_.Bishop, state_.Fodder));
+    windows_.FormBishopStock->WriteStock(BishopStockTexts(state_.Bishop), HerdFodderNeed(state_.Bishop, state_.Fodder));
     windows_.FormBishopStock->ShowForm();
 }
 
 void TFormBishopHousehold::ButtonDecisionNextYearGoClick()
 {
-    WriteDate(QString::fromStdString(AdvanceYear(state_.Bishop, state_.Scenario, state_.Fodder)));
+    WriteDate(tr("The date is %1").arg(AdvanceYear(state_.Bishop, state_.Scenario, state_.Fodder)));
 }
 
 } // namespace havlo

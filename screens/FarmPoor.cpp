@@ -5,7 +5,8 @@
 namespace havlo {
 
 TFormPoorHousehold::TFormPoorHousehold(GameState&, WindowSet& windows)
-    : THouseholdForm(FarmKind::Poor, {.caption = "Poor Household", .place = {188, 63}}, windows)
+    : THouseholdForm(FarmKind::Poor, {.caption = QT_TRANSLATE_NOOP("Windows", "Poor Household"),
+                                      .place = {188, 63}}, windows)
 {
 }
 

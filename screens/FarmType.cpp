@@ -16,7 +16,7 @@ using enum ControlKind;
 
 const FormSpec ChooserFrame{
     .name = "FormFarmType",
-    .caption = "Farm Type?",
+    .caption = QT_TRANSLATE_NOOP("Windows", "Farm Type?"),
     .place = {566, 98},
     .size = {256, 177},
     .clientSize = true,
@@ -28,15 +28,15 @@ ControlList ChooserControls()
     return {
         {.name = "GroupBoxFarmType", .kind = GroupBox, .place = {0, 0}, .size = {256, 177}},
         {.name = "LabelChoose", .kind = FixedLabel, .parent = "GroupBoxFarmType", .place = {32, 16}, .size = {193, 16},
-         .text = "Choose Your Farm Type:", .look = Look::Bold},
+         .text = QT_TRANSLATE_NOOP("Windows", "Choose Your Farm Type:"), .look = Look::Bold},
         {.name = "RadioButtonBishop", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 48},
-         .size = {113, 17}, .text = "Bishop", .tabOrder = 0},
+         .size = {113, 17}, .text = QT_TRANSLATE_NOOP("Windows", "Bishop"), .tabOrder = 0},
         {.name = "RadioButtonChief", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 80},
-         .size = {113, 17}, .text = "Chief", .tabOrder = 1},
+         .size = {113, 17}, .text = QT_TRANSLATE_NOOP("Windows", "Chief"), .tabOrder = 1},
         {.name = "RadioButtonBondi", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 112},
-         .size = {113, 17}, .text = "Bondi", .tabOrder = 2},
+         .size = {113, 17}, .text = QT_TRANSLATE_NOOP("Windows", "Bondi"), .tabOrder = 2},
         {.name = "RadioButtonPoor", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 144},
-         .size = {113, 17}, .text = "Poor", .tabOrder = 3},
+         .size = {113, 17}, .text = QT_TRANSLATE_NOOP("Windows", "Poor"), .tabOrder = 3},
     };
 }
 
@@ -81,7 +81,7 @@ void TFormFarmType::ShowOnly(FarmKind kind)
 
 void TFormFarmType::RadioButtonBishopClick()
 {
-    windows_.FormBishopHousehold->WriteDate(QStringLiteral("The year is 1050"));
+    windows_.FormBishopHousehold->WriteDate(tr("The year is 1050"));
     ShowOnly(FarmKind::Bishop);
 }
 

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include "Appearance.h"
+#include "Language.h"
 #include "Placement.h"
 
 namespace havlo {
@@ -45,8 +47,9 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
 {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowFlags(FlagsFor(spec.border));
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    setAccessibleName(QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.caption));
+    setWindowTitle(QCoreApplication::translate(WindowWords, spec.caption));
+    setAccessibleName(
+        QCoreApplication::translate(WindowWords, spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
 
     const QSize design(spec.size.width, spec.size.height);

@@ -22,7 +22,8 @@ enum class Border {
 };
 
 // A window of the game as the design gives it: place of its outer frame and
-// either its outer size or the size of its client area.
+// either its outer size or the size of its client area. Its caption and
+// accessible name are marked for the translations as a layout's texts are.
 struct FormSpec {
     const char* name = "";
     const char* caption = "";

@@ -6,8 +6,9 @@ namespace havlo {
 
 TFormChiefLand::TFormChiefLand(GameState&, WindowSet&)
     : TLandForm(FarmKind::Chief, {.left = 265, .top = 89},
-                LandControls({.area = "400 hectares of land, of which", .infield = " 10%", .goodOutfield = "35%",
-                              .averageOutfield = "50%", .poorOutfield = "5%"}))
+                LandControls({.area = QT_TRANSLATE_NOOP("Windows", "400 hectares of land, of which"),
+                              .infield = " 10%", .goodOutfield = "35%", .averageOutfield = "50%",
+                              .poorOutfield = "5%"}))
 {
 }
 

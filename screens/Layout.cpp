@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QChar>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -27,6 +28,7 @@
 #include <string_view>
 
 #include "Appearance.h"
+#include "Language.h"
 #include "PressableLabel.h"
 
 namespace havlo {
@@ -49,22 +51,31 @@ protected:
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
+// A text of a layout as the player reads it: in the player's language.
+QString Words(const char* text) { return *text ? QCoreApplication::translate(WindowWords, text) : QString(); }
+
 // A picture as sharp as the densest screen can show it: "title@2x.png" beside
 // "title.png" is drawn for twice the pixel density. QPixmap alone never looks
 // for it, and the plain picture would be blown up and blurred. The pixmap
-// carries its ratio, so its size in the design's pixels stays the same.
+// carries its ratio, so its size in the design's pixels stays the same. A
+// picture with words in it has a form in each language ("map_da.png").
 QPixmap LoadPicture(const char* path)
 {
-    const QString plain = Text(path);
-    const int dot = plain.lastIndexOf(u'.');
-    for (int ratio = qCeil(qApp->devicePixelRatio()); ratio > 1; --ratio) {
-        QPixmap dense(plain.left(dot) + QStringLiteral("@%1x").arg(ratio) + plain.mid(dot));
-        if (!dense.isNull()) {
-            dense.setDevicePixelRatio(ratio);
-            return dense;
+    const QString english = Text(path);
+    const QString language = LanguageInUse();
+    for (const QString& plain : {InLanguage(english, language), english}) {
+        const int dot = plain.lastIndexOf(u'.');
+        for (int ratio = qCeil(qApp->devicePixelRatio()); ratio > 1; --ratio) {
+            QPixmap dense(plain.left(dot) + QStringLiteral("@%1x").arg(ratio) + plain.mid(dot));
+            if (!dense.isNull()) {
+                dense.setDevicePixelRatio(ratio);
+                return dense;
+            }
         }
+        if (QPixmap picture(plain); !picture.isNull())
+            return picture;
     }
-    return QPixmap(plain);
+    return {};
 }
 
 int beeps = 0; // so far in this run
@@ -149,7 +160,7 @@ private:
 
 QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent)
 {
-    auto* label = new QLabel(Text(spec.text), parent);
+    auto* label = new QLabel(Words(spec.text), parent);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -169,14 +180,14 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     case ControlKind::Edit:
         return new OneLineEdit(spec.maxLength > 0 ? spec.maxLength : LongestText, parent);
     case ControlKind::Button: {
-        auto* button = new QPushButton(Text(spec.text), parent);
+        auto* button = new QPushButton(Words(spec.text), parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus
         return button;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(Text(spec.text), parent);
+        return new QGroupBox(Words(spec.text), parent);
     case ControlKind::RadioButton:
-        return new BoxRadioButton(Text(spec.text), parent);
+        return new BoxRadioButton(Words(spec.text), parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -188,7 +199,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     }
     case ControlKind::PressLabel: {
         auto* label = new PressableLabel(parent);
-        label->setText(Text(spec.text));
+        label->setText(Words(spec.text));
         return label;
     }
     case ControlKind::PressPicture: {
@@ -304,7 +315,7 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
         widget->setObjectName(Text(spec.name));
         ApplyLook(*widget, spec.look);
         if (spec.accessibleName)
-            widget->setAccessibleName(Text(spec.accessibleName));
+            widget->setAccessibleName(Words(spec.accessibleName));
         Position(*widget, spec);
         if (*spec.name)
             widgets.insert(Text(spec.name), widget);

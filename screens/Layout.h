@@ -47,7 +47,9 @@ struct Extent {
 };
 
 // One control of a layout, as the design gives it: its place is relative to
-// the window's client area or to the group box named as parent.
+// the window's client area or to the group box named as parent. Its text and
+// accessible name are English, marked QT_TRANSLATE_NOOP("Windows", ...) for
+// the translations; the builder shows them in the player's language.
 struct ControlSpec {
     const char* name = "";          // objectName; "" for a control that bears no name
     ControlKind kind = ControlKind::Label;

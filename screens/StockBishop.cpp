@@ -9,18 +9,16 @@ namespace havlo {
 
 namespace {
 
-struct StockLabel {
+// The amounts, each its figure alone; the herd lines hold words too.
+struct AmountLabel {
     StockText text;
     const char* label;
 };
-constexpr StockLabel StockLabels[] = {
-    {StockText::CattleLine, "LabelStockBoxCattle"},
-    {StockText::CaprineLine, "LabelStockBoxCaprine"},
+constexpr AmountLabel AmountLabels[] = {
     {StockText::FertilityRate, "LabelStockProductionFertilityAmount"},
     {StockText::CattleFodder, "LabelStockProductionCattleFodderAmount"},
     {StockText::CaprineFodder, "LabelStockProductionCaprineFodderAmount"},
 };
-static_assert(std::size(StockLabels) == StockTextCount);
 
 // The bishop's herd lines stand further left and hold the number and the kind
 // in one text; the two number labels bear no names here and stay empty. The
@@ -51,11 +49,18 @@ TFormBishopStock::TFormBishopStock(GameState&, WindowSet&)
 {
 }
 
-void TFormBishopStock::WriteStock(const std::array<std::string, StockTextCount>& texts, const std::string& herdFodder)
+void TFormBishopStock::WriteStock(const std::array<std::string, StockTextCount>& figures,
+                                  const std::string& herdFodderNeed)
 {
-    for (const StockLabel& stock : StockLabels)
-        WriteLabel(Control<QLabel>(stock.label), QString::fromStdString(texts[At(stock.text)]));
-    WriteLabel(Control<QLabel>("LabelStockProductionHerdFodder"), QString::fromStdString(herdFodder));
+    const auto figure = [&](StockText text) { return QString::fromStdString(figures[At(text)]); };
+    for (const AmountLabel& amount : AmountLabels)
+        WriteLabel(Control<QLabel>(amount.label), figure(amount.text));
+    WriteLabel(Control<QLabel>("LabelStockBoxCattle"), tr("%1    Cattle").arg(figure(StockText::Cattle)));
+    WriteLabel(Control<QLabel>("LabelStockBoxCaprine"), tr("%1    Sheep and Goats").arg(figure(StockText::Caprines)));
+    WriteLabel(Control<QLabel>("LabelStockProductionHerdFodder"),
+               herdFodderNeed.empty() ? QString()
+                                      : tr("Your herd needs %1 kg of fodder a year")
+                                            .arg(QString::fromStdString(herdFodderNeed)));
 }
 
 } // namespace havlo

@@ -16,8 +16,9 @@ class TFormBishopStock : public TStockForm {
 public:
     TFormBishopStock(GameState& state, WindowSet& windows);
 
-    // The bishop's stock texts, each into its label, and the herd's fodder line.
-    void WriteStock(const std::array<std::string, StockTextCount>& texts, const std::string& herdFodder);
+    // The bishop's stock figures, each into its label with its words, and the
+    // herd's fodder line for its need (none for an empty need).
+    void WriteStock(const std::array<std::string, StockTextCount>& figures, const std::string& herdFodderNeed);
 };
 
 } // namespace havlo

@@ -27,13 +27,13 @@ TEST(BishopYearCycle, ThreeAdvancesFromDefaults)
     const ScenarioParameters scenario = DefaultScenario();
 
     EXPECT_EQ(BishopStockTexts(household),
-              (StockTexts{"121    Cattle", "50    Sheep and Goats", "0%", "0", "0"}));
-    EXPECT_EQ(HerdFodderText(household, fodder), "");
+              (StockTexts{"121", "50", "0%", "0", "0"}));
+    EXPECT_EQ(HerdFodderNeed(household, fodder), "");
 
-    const StockTexts afterFirst{"121    Cattle", "50    Sheep and Goats", "75%", "4400", "700"};
+    const StockTexts afterFirst{"121", "50", "75%", "4400", "700"};
     for (const int year : {1051, 1052, 1053}) {
         SCOPED_TRACE(year);
-        EXPECT_EQ(AdvanceYear(household, scenario, fodder), "The date is " + std::to_string(year));
+        EXPECT_EQ(AdvanceYear(household, scenario, fodder), year);
         EXPECT_EQ(household.Year, year);
         EXPECT_FALSE(household.FirstAdvance);
         EXPECT_EQ(household.Working, scenario);
@@ -45,7 +45,7 @@ TEST(BishopYearCycle, ThreeAdvancesFromDefaults)
         EXPECT_EQ(fodder.CattleNeed, 532400.0f);
         EXPECT_EQ(fodder.CaprineNeed, 35000.0f);
         EXPECT_EQ(fodder.TotalNeed, 567400.0f);
-        EXPECT_EQ(HerdFodderText(household, fodder), "Your herd needs 567400 kg of fodder a year");
+        EXPECT_EQ(HerdFodderNeed(household, fodder), "567400");
     }
 }
 
@@ -65,7 +65,7 @@ TEST(BishopYearCycle, ScenarioIsCopiedOnlyAtFirstAdvance)
 
     EXPECT_EQ(household.Working, DefaultScenario());
     EXPECT_EQ(BishopStockTexts(household),
-              (StockTexts{"121    Cattle", "50    Sheep and Goats", "75%", "4400", "700"}));
+              (StockTexts{"121", "50", "75%", "4400", "700"}));
     EXPECT_EQ(fodder.TotalNeed, 567400.0f);
 }
 
@@ -78,7 +78,7 @@ TEST(BishopYearCycle, StockTextsShowNegativeValues)
     household.Working.CattleFodder = Int32Max;
     household.Working.CaprineFodder = -1;
     EXPECT_EQ(BishopStockTexts(household),
-              (StockTexts{"-3    Cattle", "-2147483648    Sheep and Goats", "-75%", "2147483647", "-1"}));
+              (StockTexts{"-3", "-2147483648", "-75%", "2147483647", "-1"}));
 }
 
 TEST(BishopYearCycle, YearStopsAtLargest)
@@ -89,7 +89,7 @@ TEST(BishopYearCycle, YearStopsAtLargest)
     const ScenarioParameters scenario{};
     for (int advance = 0; advance < 3; ++advance) {
         SCOPED_TRACE(advance);
-        EXPECT_EQ(AdvanceYear(household, scenario, fodder), "The date is 2147483647");
+        EXPECT_EQ(AdvanceYear(household, scenario, fodder), Int32Max);
         EXPECT_EQ(household.Year, Int32Max);
     }
 }
@@ -121,7 +121,7 @@ TEST_P(FodderProducts, RecordKeepsLow32BitsHerdLineShowsExactNeed)
 
     BishopHousehold advanced;
     advanced.FirstAdvance = false;
-    EXPECT_EQ(HerdFodderText(advanced, fodder), std::string("Your herd needs ") + row.herdText + " kg of fodder a year");
+    EXPECT_EQ(HerdFodderNeed(advanced, fodder), row.herdText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                    .herdText = "16777217"}),
     RowName<FodderCase>);
 
-TEST(HerdFodderText, EmptyBeforeFirstAdvanceWhateverTheFodder)
+TEST(HerdFodderNeed, EmptyBeforeFirstAdvanceWhateverTheFodder)
 {
     const BishopHousehold household;
     const FodderRequirement fodder{1, 2, 3, 4, 2.0f, 12.0f, 14.0f};
-    EXPECT_EQ(HerdFodderText(household, fodder), "");
+    EXPECT_EQ(HerdFodderNeed(household, fodder), "");
 }
 
 } // namespace

@@ -332,8 +332,7 @@ private slots:
         if (window == "FormBishopHousehold") // the texts that the bishop's windows take in play
             windows->FormBishopHousehold->WriteDate("The date is 1052");
         if (window == "FormBishopStock")
-            windows->FormBishopStock->WriteStock({"121    Cattle", "50    Sheep and Goats", "75%", "4400", "700"},
-                                                 "Your herd needs 567400 kg of fodder a year");
+            windows->FormBishopStock->WriteStock({"121", "50", "75%", "4400", "700"}, "567400");
         form->EnsureBuilt();
         CheckTextsStandApart(*form);
         if (QTest::currentTestFailed())
@@ -357,7 +356,7 @@ private slots:
         household.Working.StockFertilityRate = household.Working.CattleFodder = household.Working.CaprineFodder = Least;
         const havlo::FodderRequirement fodder{.Cattle = household.Cattle, .CattleFodder = Least,
                                               .Caprines = household.Caprines, .CaprineFodder = Least};
-        windows->FormBishopStock->WriteStock(havlo::BishopStockTexts(household), havlo::HerdFodderText(household, fodder));
+        windows->FormBishopStock->WriteStock(havlo::BishopStockTexts(household), havlo::HerdFodderNeed(household, fodder));
         for (const char* amount : {"LabelStockProductionFertilityAmount", "LabelStockProductionCattleFodderAmount",
                                    "LabelStockProductionCaprineFodderAmount"})
             QVERIFY(form->Control<QLabel>(amount).text().startsWith("-2147483648"));

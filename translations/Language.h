@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class QTranslator;
+
+namespace havlo {
+
+// The languages the game speaks besides English, the language its texts are
+// written in: each has its translation havlo_<code>.ts beside this file.
+inline constexpr std::array<const char*, 2> Translations{"da", "nb"};
+
+// The context of the texts in the windows' tables (QT_TRANSLATE_NOOP("Windows",
+// ...)); the code's own texts take their class's, through tr().
+inline constexpr char WindowWords[] = "Windows";
+
+// The language to speak for a desktop's languages in its order of preference
+// (QLocale::uiLanguages(), which follows LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG): the first the game speaks, English among them, "" for English. A
+// plain "no" (Norwegian) is read as Bokmål.
+QString LanguageFor(const QStringList& uiLanguages);
+
+// Speaks `language` ("" for English) from now on, in the windows made after
+// this call: the game's translation and Qt's own words (the message box's
+// button, a text box's menu) are installed in place of an earlier language's.
+// Qt's words are Debian's where it has them, else the few the game carries.
+// For English nothing is loaded. Returns false, and speaks English, where the
+// language's translation is missing.
+bool UseLanguage(const QString& language);
+
+// The language spoken now, "" for English.
+QString LanguageInUse();
+
+// The game's translation for `language`, for use before the application
+// exists (the line told when no display opens); null for English.
+std::unique_ptr<QTranslator> GameTranslation(const QString& language);
+
+// The language's form of a picture file: "map.png" becomes "map_da.png" in
+// Danish; the name itself in English.
+QString InLanguage(const QString& picture, const QString& language);
+
+} // namespace havlo
