@@ -12,7 +12,8 @@ BUILD_TYPE ?= RelWithDebInfo
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 APT := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q
 
-RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev
+RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev \
+	qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev clang libclang-rt-dev \
 	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file \
 	openbox metacity xdotool x11-utils weston qt6-wayland

@@ -5,517 +5,517 @@
     <name>DisplayHint</name>
     <message>
         <source>Qt&apos;s Wayland platform is not installed; install it with &apos;%1&apos; (as root)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt&apos;s Wayland-platform er ikke installeret; installér den med &apos;%1&apos; (som root)</translation>
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM is unknown; the available ones are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>platformen &apos;%1&apos; i QT_QPA_PLATFORM er ukendt; de tilgængelige er %2</translation>
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM opened no screen; leave QT_QPA_PLATFORM unset for the desktop&apos;s display</source>
-        <translation type="unfinished"></translation>
+        <translation>platformen &apos;%1&apos; i QT_QPA_PLATFORM åbnede ingen skærm; lad QT_QPA_PLATFORM være usat for at bruge skrivebordets skærm</translation>
     </message>
     <message>
         <source>the Wayland display &apos;%1&apos; needs Qt&apos;s Wayland platform, which is not installed; install it with &apos;%2&apos; (as root)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland-skærmen &apos;%1&apos; kræver Qt&apos;s Wayland-platform, som ikke er installeret; installér den med &apos;%2&apos; (som root)</translation>
     </message>
     <message>
         <source>no graphical display could be opened; for a virtual one, install it with &apos;%1&apos; (as root) and start the game with &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen grafisk skærm kunne åbnes; installér en virtuel med &apos;%1&apos; (som root), og start spillet med &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Et tal blev for stort til udregningen</translation>
     </message>
     <message>
         <source>Unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt fejl</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>Your Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Din bygd</translation>
     </message>
     <message>
         <source>Image of community lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede af bygdens jorder</translation>
     </message>
     <message>
         <source>Bishop&apos;s Manor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bispegården</translation>
     </message>
     <message>
         <source>District Chief</source>
-        <translation type="unfinished"></translation>
+        <translation>Herredshøvding</translation>
     </message>
     <message>
         <source>Free Farmers (Bondi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frie bønder</translation>
     </message>
     <message>
         <source>Tenant Farmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Landboer</translation>
     </message>
     <message>
         <source>Social Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifter</translation>
     </message>
     <message>
         <source>Social Tithes (tax): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiende (skat): </translation>
     </message>
     <message>
         <source>10% (of income)</source>
-        <translation type="unfinished"></translation>
+        <translation>10% (af indtægt)</translation>
     </message>
     <message>
         <source>Rents (from tenants):</source>
-        <translation type="unfinished"></translation>
+        <translation>Landgilde:</translation>
     </message>
     <message>
         <source>Map of the North Atlantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort over Nordatlanten</translation>
     </message>
     <message>
         <source>Map of the North Atlantic: set the key variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort over Nordatlanten: sæt nøgletallene</translation>
     </message>
     <message>
         <source>Bishop Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Bispens husstand</translation>
     </message>
     <message>
         <source>Bondi Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Bondens husstand</translation>
     </message>
     <message>
         <source>Chief Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Høvdingens husstand</translation>
     </message>
     <message>
         <source>Poor Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Den fattiges husstand</translation>
     </message>
     <message>
         <source>Farm Type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilken gård?</translation>
     </message>
     <message>
         <source>Choose Your Farm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg din gård:</translation>
     </message>
     <message>
         <source>Bishop</source>
-        <translation type="unfinished"></translation>
+        <translation>Biskop</translation>
     </message>
     <message>
         <source>Chief</source>
-        <translation type="unfinished"></translation>
+        <translation>Høvding</translation>
     </message>
     <message>
         <source>Bondi</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonde</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattig</translation>
     </message>
     <message>
         <source>HAVLO  The Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>HAVLO  Begyndelsen</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå ind</translation>
     </message>
     <message>
         <source>A longship under sail on the open sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Et langskib under sejl på åbent hav</translation>
     </message>
     <message>
         <source>House Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Husbillede</translation>
     </message>
     <message>
         <source>The Year is 1050</source>
-        <translation type="unfinished"></translation>
+        <translation>Året er 1050</translation>
     </message>
     <message>
         <source>Your Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Din husstand</translation>
     </message>
     <message>
         <source>Numbers in household</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal i husstanden</translation>
     </message>
     <message>
         <source>Food Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Madbehov</translation>
     </message>
     <message>
         <source>View Your Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Se din bygd</translation>
     </message>
     <message>
         <source>View Your Land</source>
-        <translation type="unfinished"></translation>
+        <translation>Se din jord</translation>
     </message>
     <message>
         <source>More Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs mere...</translation>
     </message>
     <message>
         <source>View Stock Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Se din besætning</translation>
     </message>
     <message>
         <source>Your Decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine beslutninger</translation>
     </message>
     <message>
         <source>How many of your stock to cull this year?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange dyr skal slagtes i år?</translation>
     </message>
     <message>
         <source>Cows to cull</source>
-        <translation type="unfinished"></translation>
+        <translation>Køer til slagtning</translation>
     </message>
     <message>
         <source>Cows</source>
-        <translation type="unfinished"></translation>
+        <translation>Køer</translation>
     </message>
     <message>
         <source>Sheep and goats to cull</source>
-        <translation type="unfinished"></translation>
+        <translation>Får og geder til slagtning</translation>
     </message>
     <message>
         <source>Sheep and Goats</source>
-        <translation type="unfinished"></translation>
+        <translation>Får og geder</translation>
     </message>
     <message>
         <source>Cull</source>
-        <translation type="unfinished"></translation>
+        <translation>Slagt</translation>
     </message>
     <message>
         <source>Help on culling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp om slagtning</translation>
     </message>
     <message>
         <source>You will need wild resources. How many?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må ud på fangst. Hvor mange dyr?</translation>
     </message>
     <message>
         <source>Seals to catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæler at fange</translation>
     </message>
     <message>
         <source>Seals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæler</translation>
     </message>
     <message>
         <source>Caribou to catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensdyr at fange</translation>
     </message>
     <message>
         <source>Caribou</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensdyr</translation>
     </message>
     <message>
         <source>Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang</translation>
     </message>
     <message>
         <source>Help on hunting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp om fangst</translation>
     </message>
     <message>
         <source>Your income from your tenants is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtægt fra dine landboer:</translation>
     </message>
     <message>
         <source>Your outgoings from taxes (tithes) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine udgifter til skat (tiende):</translation>
     </message>
     <message>
         <source>Your balance at the end of the year is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Din status ved årets udgang:</translation>
     </message>
     <message>
         <source>Survive to next year ...?</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlev til næste år ...?</translation>
     </message>
     <message>
         <source>Input Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Key variables to explore QUERNSET II</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøgletal til at udforske QUERNSET II</translation>
     </message>
     <message>
         <source>Apply Default Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug standardværdier</translation>
     </message>
     <message>
         <source>Fodder Requirements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foderbehov:</translation>
     </message>
     <message>
         <source>Cattle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvæg</translation>
     </message>
     <message>
         <source>Cattle fodder, kg/year for a mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>Foder til kvæg, kg/år pr. voksent malkedyr</translation>
     </message>
     <message>
         <source>kg/year for mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/år pr. voksent malkedyr</translation>
     </message>
     <message>
         <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>Foder til får og geder, kg/år pr. voksent malkedyr</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/år pr. voksent malkedyr</translation>
     </message>
     <message>
         <source>Stock Fertility Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frugtbarhed (%)</translation>
     </message>
     <message>
         <source>Stock fertility rate, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyrenes frugtbarhed, %</translation>
     </message>
     <message>
         <source>Condition of available pasture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Græsningens tilstand:</translation>
     </message>
     <message>
         <source>Pasture area, % of maximum possible pasture area</source>
-        <translation type="unfinished"></translation>
+        <translation>Græsningsareal, % af størst mulige areal</translation>
     </message>
     <message>
         <source>% of maximum possible pasture area</source>
-        <translation type="unfinished"></translation>
+        <translation>% af størst mulige græsningsareal</translation>
     </message>
     <message>
         <source>Pasture yield, % of maximum normal yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Græsningens udbytte, % af bedste normale udbytte</translation>
     </message>
     <message>
         <source>% of maximum normal yield</source>
-        <translation type="unfinished"></translation>
+        <translation>% af bedste normale udbytte</translation>
     </message>
     <message>
         <source>Household Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Husstand</translation>
     </message>
     <message>
         <source>Modelled human floor area of about </source>
-        <translation type="unfinished"></translation>
+        <translation>Gulvareal i hallen, omkring </translation>
     </message>
     <message>
         <source>Household floor area, square metres per person of the hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Husstandens gulvareal, kvadratmeter pr. person i hallen</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>
-        <translation type="unfinished"></translation>
+        <translation> m² pr. person</translation>
     </message>
     <message>
         <source>Community characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdens gårde</translation>
     </message>
     <message>
         <source>Number of Chief Households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal høvdinggårde</translation>
     </message>
     <message>
         <source>Number of chief households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal høvdinggårde</translation>
     </message>
     <message>
         <source>which collects </source>
-        <translation type="unfinished"></translation>
+        <translation>som får </translation>
     </message>
     <message>
         <source>Chief households&apos; share, % of farm rents</source>
-        <translation type="unfinished"></translation>
+        <translation>Høvdinggårdenes andel, % af landgilden</translation>
     </message>
     <message>
         <source>% of farm rents</source>
-        <translation type="unfinished"></translation>
+        <translation>% af landgilden</translation>
     </message>
     <message>
         <source>Number of Bondi Households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal bondegårde</translation>
     </message>
     <message>
         <source>Number of bondi households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal bondegårde</translation>
     </message>
     <message>
         <source>which collect</source>
-        <translation type="unfinished"></translation>
+        <translation>som får</translation>
     </message>
     <message>
         <source>Bondi households&apos; share, % of farm rents</source>
-        <translation type="unfinished"></translation>
+        <translation>Bondegårdenes andel, % af landgilden</translation>
     </message>
     <message>
         <source>Number of Tenant Households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal landbosteder</translation>
     </message>
     <message>
         <source>Number of tenant households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal landbosteder</translation>
     </message>
     <message>
         <source>Community Tithe Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdens tiende</translation>
     </message>
     <message>
         <source>Community tithe level, % of domestic production</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdens tiende, % af gårdenes avl</translation>
     </message>
     <message>
         <source>% of domestic production</source>
-        <translation type="unfinished"></translation>
+        <translation>% af gårdenes avl</translation>
     </message>
     <message>
         <source>Community Rent Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdens landgilde</translation>
     </message>
     <message>
         <source>Community rent level, % of domestic production</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdens landgilde, % af gårdenes avl</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begynd</translation>
     </message>
     <message>
         <source>Picture of land with different pasture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede af jord med forskellig græsning</translation>
     </message>
     <message>
         <source>Your Land</source>
-        <translation type="unfinished"></translation>
+        <translation>Din jord</translation>
     </message>
     <message>
         <source>Your pasture consists of</source>
-        <translation type="unfinished"></translation>
+        <translation>Din græsning består af</translation>
     </message>
     <message>
         <source>Infield (Best Pasture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indmark (bedste græsning)</translation>
     </message>
     <message>
         <source>Good Outfield</source>
-        <translation type="unfinished"></translation>
+        <translation>God udmark</translation>
     </message>
     <message>
         <source>Average Outfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel udmark</translation>
     </message>
     <message>
         <source>Poor Outfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Mager udmark</translation>
     </message>
     <message>
         <source>Your Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Din besætning</translation>
     </message>
     <message>
         <source>You have the following stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har disse dyr:</translation>
     </message>
     <message>
         <source>and a horse, a couple of pigs and some dogs.</source>
-        <translation type="unfinished"></translation>
+        <translation>samt en hest, et par grise og nogle hunde.</translation>
     </message>
     <message>
         <source>Stock Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyreavl</translation>
     </message>
     <message>
         <source>Your animals have a fertility rate of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine dyrs frugtbarhed er:</translation>
     </message>
     <message>
         <source>Your stock requires the following fodder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine dyr behøver dette foder:</translation>
     </message>
     <message>
         <source>kg/year</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/år</translation>
     </message>
     <message>
         <source>Help on stock production</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp om dyreavl</translation>
     </message>
     <message>
         <source>800 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>800 hektar jord, heraf</translation>
     </message>
     <message>
         <source>155 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>155 hektar jord, heraf</translation>
     </message>
     <message>
         <source>400 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>400 hektar jord, heraf</translation>
     </message>
     <message>
         <source>125 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>125 hektar jord, heraf</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormBishopHousehold</name>
     <message>
         <source>The date is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er år %1</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormBishopStock</name>
     <message>
         <source>%1    Cattle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1    Kvæg</translation>
     </message>
     <message>
         <source>%1    Sheep and Goats</source>
-        <translation type="unfinished"></translation>
+        <translation>%1    Får og geder</translation>
     </message>
     <message>
         <source>Your herd needs %1 kg of fodder a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Din besætning behøver %1 kg foder om året</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormFarmType</name>
     <message>
         <source>The year is 1050</source>
-        <translation type="unfinished"></translation>
+        <translation>Året er 1050</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormInput</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Please fill all the boxes with numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.</translation>
     </message>
 </context>
 </TS>

@@ -5,517 +5,517 @@
     <name>DisplayHint</name>
     <message>
         <source>Qt&apos;s Wayland platform is not installed; install it with &apos;%1&apos; (as root)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qts Wayland-plattform er ikke installert; installer den med &apos;%1&apos; (som root)</translation>
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM is unknown; the available ones are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plattformen &apos;%1&apos; i QT_QPA_PLATFORM er ukjent; de tilgjengelige er %2</translation>
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM opened no screen; leave QT_QPA_PLATFORM unset for the desktop&apos;s display</source>
-        <translation type="unfinished"></translation>
+        <translation>plattformen &apos;%1&apos; i QT_QPA_PLATFORM åpnet ingen skjerm; la QT_QPA_PLATFORM være usatt for å bruke skrivebordets skjerm</translation>
     </message>
     <message>
         <source>the Wayland display &apos;%1&apos; needs Qt&apos;s Wayland platform, which is not installed; install it with &apos;%2&apos; (as root)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland-skjermen &apos;%1&apos; krever Qts Wayland-plattform, som ikke er installert; installer den med &apos;%2&apos; (som root)</translation>
     </message>
     <message>
         <source>no graphical display could be opened; for a virtual one, install it with &apos;%1&apos; (as root) and start the game with &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen grafisk skjerm kunne åpnes; installer en virtuell med &apos;%1&apos; (som root), og start spillet med &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Et tall ble for stort for utregningen</translation>
     </message>
     <message>
         <source>Unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent feil</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>Your Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Din bygd</translation>
     </message>
     <message>
         <source>Image of community lands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde av bygdas jorder</translation>
     </message>
     <message>
         <source>Bishop&apos;s Manor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bispegården</translation>
     </message>
     <message>
         <source>District Chief</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdehøvding</translation>
     </message>
     <message>
         <source>Free Farmers (Bondi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frie bønder</translation>
     </message>
     <message>
         <source>Tenant Farmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leilendinger</translation>
     </message>
     <message>
         <source>Social Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Avgifter</translation>
     </message>
     <message>
         <source>Social Tithes (tax): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiende (skatt): </translation>
     </message>
     <message>
         <source>10% (of income)</source>
-        <translation type="unfinished"></translation>
+        <translation>10% (av inntekt)</translation>
     </message>
     <message>
         <source>Rents (from tenants):</source>
-        <translation type="unfinished"></translation>
+        <translation>Landskyld:</translation>
     </message>
     <message>
         <source>Map of the North Atlantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart over Nordatlanteren</translation>
     </message>
     <message>
         <source>Map of the North Atlantic: set the key variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Kart over Nordatlanteren: still inn nøkkeltallene</translation>
     </message>
     <message>
         <source>Bishop Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Biskopens husstand</translation>
     </message>
     <message>
         <source>Bondi Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Bondens husstand</translation>
     </message>
     <message>
         <source>Chief Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Høvdingens husstand</translation>
     </message>
     <message>
         <source>Poor Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Den fattiges husstand</translation>
     </message>
     <message>
         <source>Farm Type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilken gård?</translation>
     </message>
     <message>
         <source>Choose Your Farm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg din gård:</translation>
     </message>
     <message>
         <source>Bishop</source>
-        <translation type="unfinished"></translation>
+        <translation>Biskop</translation>
     </message>
     <message>
         <source>Chief</source>
-        <translation type="unfinished"></translation>
+        <translation>Høvding</translation>
     </message>
     <message>
         <source>Bondi</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonde</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattig</translation>
     </message>
     <message>
         <source>HAVLO  The Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>HAVLO  Begynnelsen</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå inn</translation>
     </message>
     <message>
         <source>A longship under sail on the open sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Et langskip under seil på åpent hav</translation>
     </message>
     <message>
         <source>House Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Husbilde</translation>
     </message>
     <message>
         <source>The Year is 1050</source>
-        <translation type="unfinished"></translation>
+        <translation>Året er 1050</translation>
     </message>
     <message>
         <source>Your Household</source>
-        <translation type="unfinished"></translation>
+        <translation>Din husstand</translation>
     </message>
     <message>
         <source>Numbers in household</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall i husstanden</translation>
     </message>
     <message>
         <source>Food Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Matbehov</translation>
     </message>
     <message>
         <source>View Your Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Se din bygd</translation>
     </message>
     <message>
         <source>View Your Land</source>
-        <translation type="unfinished"></translation>
+        <translation>Se din jord</translation>
     </message>
     <message>
         <source>More Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mer...</translation>
     </message>
     <message>
         <source>View Stock Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Se din buskap</translation>
     </message>
     <message>
         <source>Your Decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine beslutninger</translation>
     </message>
     <message>
         <source>How many of your stock to cull this year?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange dyr skal slaktes i år?</translation>
     </message>
     <message>
         <source>Cows to cull</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyr som skal slaktes</translation>
     </message>
     <message>
         <source>Cows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyr</translation>
     </message>
     <message>
         <source>Sheep and goats to cull</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau og geit som skal slaktes</translation>
     </message>
     <message>
         <source>Sheep and Goats</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau og geit</translation>
     </message>
     <message>
         <source>Cull</source>
-        <translation type="unfinished"></translation>
+        <translation>Slakt</translation>
     </message>
     <message>
         <source>Help on culling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp om slakting</translation>
     </message>
     <message>
         <source>You will need wild resources. How many?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må ut på fangst. Hvor mange dyr?</translation>
     </message>
     <message>
         <source>Seals to catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel å fange</translation>
     </message>
     <message>
         <source>Seals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel</translation>
     </message>
     <message>
         <source>Caribou to catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rein å fange</translation>
     </message>
     <message>
         <source>Caribou</source>
-        <translation type="unfinished"></translation>
+        <translation>Rein</translation>
     </message>
     <message>
         <source>Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang</translation>
     </message>
     <message>
         <source>Help on hunting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp om fangst</translation>
     </message>
     <message>
         <source>Your income from your tenants is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inntekt fra leilendingene:</translation>
     </message>
     <message>
         <source>Your outgoings from taxes (tithes) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine utgifter til skatt (tiende):</translation>
     </message>
     <message>
         <source>Your balance at the end of the year is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Din status ved årets slutt:</translation>
     </message>
     <message>
         <source>Survive to next year ...?</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlev til neste år ...?</translation>
     </message>
     <message>
         <source>Input Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Key variables to explore QUERNSET II</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøkkeltall for å utforske QUERNSET II</translation>
     </message>
     <message>
         <source>Apply Default Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk standardverdier</translation>
     </message>
     <message>
         <source>Fodder Requirements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fôrbehov:</translation>
     </message>
     <message>
         <source>Cattle</source>
-        <translation type="unfinished"></translation>
+        <translation>Storfe</translation>
     </message>
     <message>
         <source>Cattle fodder, kg/year for a mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>Fôr til storfe, kg/år per voksent melkedyr</translation>
     </message>
     <message>
         <source>kg/year for mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/år per voksent melkedyr</translation>
     </message>
     <message>
         <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>Fôr til sau og geit, kg/år per voksent melkedyr</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/år per voksent melkedyr</translation>
     </message>
     <message>
         <source>Stock Fertility Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyrenes fruktbarhet (%)</translation>
     </message>
     <message>
         <source>Stock fertility rate, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyrenes fruktbarhet, %</translation>
     </message>
     <message>
         <source>Condition of available pasture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitets tilstand:</translation>
     </message>
     <message>
         <source>Pasture area, % of maximum possible pasture area</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiteareal, % av størst mulige areal</translation>
     </message>
     <message>
         <source>% of maximum possible pasture area</source>
-        <translation type="unfinished"></translation>
+        <translation>% av størst mulige beiteareal</translation>
     </message>
     <message>
         <source>Pasture yield, % of maximum normal yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitets avling, % av beste normale avling</translation>
     </message>
     <message>
         <source>% of maximum normal yield</source>
-        <translation type="unfinished"></translation>
+        <translation>% av beste normale avling</translation>
     </message>
     <message>
         <source>Household Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Husstand</translation>
     </message>
     <message>
         <source>Modelled human floor area of about </source>
-        <translation type="unfinished"></translation>
+        <translation>Golvareal i hallen, omkring </translation>
     </message>
     <message>
         <source>Household floor area, square metres per person of the hall</source>
-        <translation type="unfinished"></translation>
+        <translation>Husstandens golvareal, kvadratmeter per person i hallen</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>
-        <translation type="unfinished"></translation>
+        <translation> m² per person</translation>
     </message>
     <message>
         <source>Community characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdas gårder</translation>
     </message>
     <message>
         <source>Number of Chief Households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall høvdinggårder</translation>
     </message>
     <message>
         <source>Number of chief households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall høvdinggårder</translation>
     </message>
     <message>
         <source>which collects </source>
-        <translation type="unfinished"></translation>
+        <translation>som får </translation>
     </message>
     <message>
         <source>Chief households&apos; share, % of farm rents</source>
-        <translation type="unfinished"></translation>
+        <translation>Høvdinggårdenes andel, % av landskylda</translation>
     </message>
     <message>
         <source>% of farm rents</source>
-        <translation type="unfinished"></translation>
+        <translation>% av landskyld</translation>
     </message>
     <message>
         <source>Number of Bondi Households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall bondegårder</translation>
     </message>
     <message>
         <source>Number of bondi households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall bondegårder</translation>
     </message>
     <message>
         <source>which collect</source>
-        <translation type="unfinished"></translation>
+        <translation>som får</translation>
     </message>
     <message>
         <source>Bondi households&apos; share, % of farm rents</source>
-        <translation type="unfinished"></translation>
+        <translation>Bondegårdenes andel, % av landskylda</translation>
     </message>
     <message>
         <source>Number of Tenant Households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall leilendinger</translation>
     </message>
     <message>
         <source>Number of tenant households</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall leilendinger</translation>
     </message>
     <message>
         <source>Community Tithe Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdas tiende</translation>
     </message>
     <message>
         <source>Community tithe level, % of domestic production</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdas tiende, % av gårdenes avling</translation>
     </message>
     <message>
         <source>% of domestic production</source>
-        <translation type="unfinished"></translation>
+        <translation>% av gårdenes avling</translation>
     </message>
     <message>
         <source>Community Rent Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdas landskyld</translation>
     </message>
     <message>
         <source>Community rent level, % of domestic production</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygdas landskyld, % av gårdenes avling</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begynn</translation>
     </message>
     <message>
         <source>Picture of land with different pasture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde av jord med ulike beiter</translation>
     </message>
     <message>
         <source>Your Land</source>
-        <translation type="unfinished"></translation>
+        <translation>Din jord</translation>
     </message>
     <message>
         <source>Your pasture consists of</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitet ditt består av</translation>
     </message>
     <message>
         <source>Infield (Best Pasture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Innmark (beste beite)</translation>
     </message>
     <message>
         <source>Good Outfield</source>
-        <translation type="unfinished"></translation>
+        <translation>God utmark</translation>
     </message>
     <message>
         <source>Average Outfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Middels utmark</translation>
     </message>
     <message>
         <source>Poor Outfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrinn utmark</translation>
     </message>
     <message>
         <source>Your Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Din buskap</translation>
     </message>
     <message>
         <source>You have the following stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har disse dyrene:</translation>
     </message>
     <message>
         <source>and a horse, a couple of pigs and some dogs.</source>
-        <translation type="unfinished"></translation>
+        <translation>og en hest, et par griser og noen hunder.</translation>
     </message>
     <message>
         <source>Stock Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Husdyrhold</translation>
     </message>
     <message>
         <source>Your animals have a fertility rate of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyrenes fruktbarhet er:</translation>
     </message>
     <message>
         <source>Your stock requires the following fodder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyrene dine trenger dette fôret:</translation>
     </message>
     <message>
         <source>kg/year</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/år</translation>
     </message>
     <message>
         <source>Help on stock production</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp om husdyrhold</translation>
     </message>
     <message>
         <source>800 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>800 hektar jord, derav</translation>
     </message>
     <message>
         <source>155 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>155 hektar jord, derav</translation>
     </message>
     <message>
         <source>400 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>400 hektar jord, derav</translation>
     </message>
     <message>
         <source>125 hectares of land, of which</source>
-        <translation type="unfinished"></translation>
+        <translation>125 hektar jord, derav</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormBishopHousehold</name>
     <message>
         <source>The date is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er år %1</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormBishopStock</name>
     <message>
         <source>%1    Cattle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1    Storfe</translation>
     </message>
     <message>
         <source>%1    Sheep and Goats</source>
-        <translation type="unfinished"></translation>
+        <translation>%1    Sau og geit</translation>
     </message>
     <message>
         <source>Your herd needs %1 kg of fodder a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Buskapen din trenger %1 kg fôr i året</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormFarmType</name>
     <message>
         <source>The year is 1050</source>
-        <translation type="unfinished"></translation>
+        <translation>Året er 1050</translation>
     </message>
 </context>
 <context>
     <name>havlo::TFormInput</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Please fill all the boxes with numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -19,6 +21,11 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+
+#include "Failure.h"
+#include "Inputs.h"
+#include "FarmType.h"
+#include "Scenario.h"
 
 #include "Appearance.h"
 #include "BishopHousehold.h"
@@ -81,10 +88,55 @@ class LayoutTest : public ScreenFixture {
     static void AllWindows_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        for (const QString& name : WindowNames())
+            QTest::newRow(qPrintable(name)) << name << QString();
+    }
+    // Every window in English and in each language the game speaks.
+    static void AllWindowsInEveryLanguage_data()
+    {
+        AllWindows_data();
+        for (const char* language : havlo::Translations)
+            for (const QString& name : WindowNames())
+                QTest::addRow("%s %s", language, qPrintable(name)) << name << QString(language);
+    }
+    static QStringList WindowNames()
+    {
         havlo::GameState state;
         const havlo::WindowSet windows(state);
+        QStringList names;
         for (const TForm* form : windows.Windows())
-            QTest::newRow(qPrintable(form->objectName())) << form->objectName();
+            names << form->objectName();
+        return names;
+    }
+
+    // The texts that the bishop's windows take in play: a year on from the
+    // default scenario, and the stock as it then stands.
+    void WritePlayedTexts(const QString& window)
+    {
+        havlo::ReadScenario(state->Scenario, havlo::ApplyDefaults());
+        if (window == "FormBishopHousehold" || window == "FormBishopStock")
+            windows->FormBishopHousehold->ButtonDecisionNextYearGoClick();
+        if (window == "FormBishopStock")
+            windows->FormBishopHousehold->ButtonStockDetailsClick();
+    }
+
+    // Every text that a window shows or tells a screen reader, in the order
+    // its controls are made.
+    static QStringList ShownTexts(TForm& form)
+    {
+        form.EnsureBuilt();
+        QStringList texts{form.windowTitle(), form.accessibleName()};
+        for (const QWidget* widget : form.Canvas().findChildren<QWidget*>()) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                texts << label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                texts << button->text();
+            else if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+                texts << box->title();
+            texts << widget->accessibleName();
+        }
+        return texts;
     }
 
 private slots:
@@ -289,10 +341,12 @@ private slots:
 
     // ---- The design's rules over the seventeen windows --------------------
 
-    void windowsHaveNamesForTheReader_data() { AllWindows_data(); }
+    void windowsHaveNamesForTheReader_data() { AllWindowsInEveryLanguage_data(); }
     void windowsHaveNamesForTheReader()
     {
         QFETCH(QString, window);
+        QFETCH(QString, language);
+        StartGameIn(language);
         TForm* form = Form(window);
         QVERIFY(!form->accessibleName().isEmpty());
         if (!form->windowTitle().isEmpty())
@@ -324,15 +378,14 @@ private slots:
     // text within the width the design gives it, texts on one line and texts
     // beside buttons TextGap apart. The bishop's stock window holds the
     // longest numbers too, each unit clear of its amount.
-    void textsFitAndStandApart_data() { AllWindows_data(); }
+    void textsFitAndStandApart_data() { AllWindowsInEveryLanguage_data(); }
     void textsFitAndStandApart()
     {
         QFETCH(QString, window);
+        QFETCH(QString, language);
+        StartGameIn(language);
         TForm* form = Form(window);
-        if (window == "FormBishopHousehold") // the texts that the bishop's windows take in play
-            windows->FormBishopHousehold->WriteDate("The date is 1052");
-        if (window == "FormBishopStock")
-            windows->FormBishopStock->WriteStock({"121", "50", "75%", "4400", "700"}, "567400");
+        WritePlayedTexts(window);
         form->EnsureBuilt();
         CheckTextsStandApart(*form);
         if (QTest::currentTestFailed())
@@ -364,6 +417,98 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         CheckUnitsFollow(*form);
+    }
+
+    // ---- The players' languages -------------------------------------------
+
+    // In another language no text is the English one, but for names and
+    // figures: every text a window shows or tells a screen reader, the texts
+    // of play among them, is compared with the same window's in English.
+    void noEnglishIsLeft_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        for (const char* language : havlo::Translations)
+            for (const QString& name : WindowNames())
+                QTest::addRow("%s %s", language, qPrintable(name)) << name << QString(language);
+    }
+    void noEnglishIsLeft()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        WritePlayedTexts(window);
+        const QStringList english = ShownTexts(*Form(window));
+        StartGameIn(language);
+        WritePlayedTexts(window);
+        const QStringList shown = ShownTexts(*Form(window));
+        QCOMPARE(shown.size(), english.size());
+        static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+        const QStringList names{QStringLiteral("HAVLO")};
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QVERIFY2(shown[i] != english[i] || !english[i].contains(word) || names.contains(english[i]),
+                     qPrintable(QStringLiteral("\"%1\" is left in English").arg(shown[i])));
+    }
+
+    // The texts that the code writes in play, the message boxes' among them,
+    // and Qt's own words in a text box's menu.
+    void playedTextsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("English") << QString() << QStringList{"The year is 1050", "The date is 1051", "121    Cattle",
+            "50    Sheep and Goats", "Your herd needs 567400 kg of fodder a year", "Error",
+            "Please fill all the boxes with numbers!", "Floating point overflow.", "&Undo"};
+        QTest::newRow("da") << QString("da") << QStringList{"Året er 1050", "Det er år 1051", "121    Kvæg",
+            "50    Får og geder", "Din besætning behøver 567400 kg foder om året", "Fejl",
+            "Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.", "Et tal blev for stort til udregningen.",
+            "&Fortryd"};
+        QTest::newRow("nb") << QString("nb") << QStringList{"Året er 1050", "Det er år 1051", "121    Storfe",
+            "50    Sau og geit", "Buskapen din trenger 567400 kg fôr i året", "Feil",
+            "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.", "Et tall ble for stort for utregningen.",
+            "&Angre"};
+    }
+    void playedTextsSpeakTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        StartGameIn(language);
+        QCOMPARE(havlo::LanguageInUse(), language);
+        QStringList shown;
+        windows->FormFarmType->RadioButtonBishopClick();
+        shown << windows->FormBishopHousehold->Control<QLabel>("LabelDate").text();
+        WritePlayedTexts("FormBishopStock");
+        shown << windows->FormBishopHousehold->Control<QLabel>("LabelDate").text();
+        for (const char* label : {"LabelStockBoxCattle", "LabelStockBoxCaprine", "LabelStockProductionHerdFodder"})
+            shown << windows->FormBishopStock->Control<QLabel>(label).text();
+        windows->FormInput->EnsureBuilt();
+        const Box refused = AnswerBox([this] { windows->FormInput->ButtonInputStartClick(); }); // every box empty
+        const Box failure = AnswerBox([] { havlo::RunHandler([] { throw std::overflow_error("Floating point overflow"); }); });
+        shown << refused.title << refused.text << failure.text;
+        const std::unique_ptr<QMenu> menu(windows->FormInput->Control<QLineEdit>("EditInputCattleFodder").createStandardContextMenu());
+        shown << menu->actions().constFirst()->text().section(u'\t', 0, 0);
+        QCOMPARE(shown, expected);
+    }
+
+    // The desktop's languages in their order of preference choose the first
+    // that the game speaks, English among them.
+    void languageFollowsTheDesktop_data()
+    {
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("Danish") << QStringList{"da-DK", "da"} << "da";
+        QTest::newRow("Bokmål") << QStringList{"nb-NO"} << "nb";
+        QTest::newRow("plain Norwegian is Bokmål") << QStringList{"no"} << "nb";
+        QTest::newRow("underscore form") << QStringList{"da_DK"} << "da";
+        QTest::newRow("unknown then Danish") << QStringList{"fo-FO", "da"} << "da";
+        QTest::newRow("English before Danish") << QStringList{"en-GB", "da-DK"} << "";
+        QTest::newRow("only others") << QStringList{"de-DE", "sv"} << "";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void languageFollowsTheDesktop()
+    {
+        QFETCH(QStringList, desktop);
+        QFETCH(QString, spoken);
+        QCOMPARE(havlo::LanguageFor(desktop), spoken);
     }
 
     // ---- The window icon ----------------------------------------------------

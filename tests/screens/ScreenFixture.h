@@ -14,6 +14,7 @@
 #include "Form.h"
 #include "FrontUnit.h"
 #include "GameState.h"
+#include "Language.h"
 #include "WindowSet.h"
 
 // Keeps out of the test's output the Qt messages that begin with one of
@@ -42,7 +43,11 @@ class ScreenFixture : public QObject {
 private slots:
     void initTestCase() { QuietOffscreenRaise(); }
     void init() { StartGame(); }
-    void cleanup() { EndGame(); }
+    void cleanup()
+    {
+        EndGame();
+        havlo::UseLanguage({}); // a test that speaks another language leaves English behind
+    }
 
 protected:
     std::unique_ptr<havlo::GameState> state;
@@ -58,6 +63,14 @@ protected:
     {
         windows.reset();
         state.reset();
+    }
+
+    // A fresh game in `language` ("" for English).
+    void StartGameIn(const QString& language)
+    {
+        EndGame();
+        QVERIFY(havlo::UseLanguage(language));
+        StartGame();
     }
 
     havlo::TForm* Form(const QString& name) const
