@@ -2,6 +2,8 @@
 # Regenerates HAVLO's pictures from the sources in this folder:
 #   title.png, title@2x.png  <- ship.svg
 #   map.png, map@2x.png      <- GMT coastlines (GSHHG) + the routes and labels below
+#   map_da.png, map_da@2x.png, map_nb.png, map_nb@2x.png
+#                            <- the same map with Danish and Norwegian (Bokmål) words
 #   icons/hicolor/<n>x<n>/... <- icons/hicolor/scalable/apps/io.github.havlo.Havlo.svg
 #
 # Debian packages it needs:
@@ -117,67 +119,129 @@ GOLD=224/150/20
 PAPER=246/238/214
 INK=90/60/30
 HALO="35/35/35=~2p,white@40"
-gmt begin "$tmp/map4x" png E288
-  gmt set MAP_FRAME_TYPE plain MAP_GRID_PEN_PRIMARY 0.35p,white@80 PS_CHAR_ENCODING ISOLatin1+
-  gmt grdimage "$tmp/near.nc" $R $J -C"$tmp/sea.cpt" -nb -B+n
-  gmt coast -Di -G139/142/96 -A100/0/1
-  # Greenland's ice sheet: the country outline, clipped to the land, with a
-  # strip of bare coast left round its edge
-  gmt coast -Di -Gc -A100/0/1
-  gmt coast -EGL+g234/241/246
-  gmt coast -Di -W3p,150/140/100 -A100/0/1
-  gmt coast -Q
-  gmt coast -Di -W0.5p,60/66/55 -A100/0/1
-  gmt basemap -Bg10 --MAP_FRAME_PEN=0.1p,white@100
-  # routes, each on a pale casing so that it reads on sea, land and ice alike
-  gmt plot "$tmp/r_east.txt" -W3.2p,255/250/235@35
-  gmt plot "$tmp/r_west.txt" -W3.2p,255/250/235@35
-  gmt plot "$tmp/r_ice1.txt" -W1.6p,$RED,2_3:0
-  gmt plot "$tmp/r_ice2.txt" -W1.6p,$RED,2_3:0
-  gmt plot "$tmp/r_east.txt" -W2p,$RED
-  gmt plot "$tmp/r_west.txt" -W2p,$RED
-  gmt plot "$tmp/r_vin.txt" -W3.2p,255/250/235@35
-  gmt plot "$tmp/r_vin.txt" -W2p,$GOLD,6_3:0
-  # the two settlements, and the camp at L'Anse aux Meadows
-  printf -- '-45.45 60.75\n-51.6 64.15\n' | gmt plot -Sc7p -G$RED -W1.2p,white
-  echo "-55.5 51.6" | gmt plot -Sa11p -G240/180/40 -W0.8p,60/40/10
-  # names: at least 12.5 pt, so capitals stand 9 pixels tall in map.png
-  gmt text -F+f+j <<T
--26.85 59.55 13p,NewCenturySchlbk-Italic,160/195/222 CM Atlantic Ocean
--37.8 69.9 14p,NewCenturySchlbk-Italic,45/70/105 CM GREENLAND
--18.6 66.75 13p,NewCenturySchlbk-Roman,$HALO CB Iceland
--6.9 61.35 13p,NewCenturySchlbk-Roman,$HALO CT Faroes
-9.6 62.1 13p,NewCenturySchlbk-Roman,$HALO CM Norway
--68 67.5 13p,NewCenturySchlbk-Italic,$HALO CM Helluland
--65.0 54.2 13p,NewCenturySchlbk-Italic,$HALO CM Markland
--56.6 48.9 13p,NewCenturySchlbk-Italic,$HALO CM Vinland
+
+# The map's words, one table per language. A settlement's name may run over
+# two lines, split at "|". The legend's width fits its longest line; its left
+# edge stays put, clear of the Eastern Settlement's name.
+declare -A words_en=(
+    [ocean]="Atlantic Ocean"  [greenland]="GREENLAND"  [iceland]="Iceland"
+    [faroes]="Faroes"  [norway]="Norway"
+    [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
+    [east]="Eastern|Settlement"  [west]="Western|Settlement"
+    [banner]="The North Atlantic, AD 1050"
+    [to_greenland]="Sailing route to Greenland"  [by_iceland]="Routes by way of Iceland"
+    [to_vinland]="Voyages to Vinland"  [settlement]="Norse settlement"
+    [camp]="Norse camp in Vinland"
+    [legend_width]=2.9
+)
+declare -A words_da=(
+    [ocean]="Atlanterhavet"  [greenland]="GRØNLAND"  [iceland]="Island"
+    [faroes]="Færøerne"  [norway]="Norge"
+    [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
+    [east]="Østerbygden"  [west]="Vesterbygden"
+    [banner]="Nordatlanten, år 1050"
+    [to_greenland]="Sejlrute til Grønland"  [by_iceland]="Ruter via Island"
+    [to_vinland]="Rejser til Vinland"  [settlement]="Nordbobygd"
+    [camp]="Nordbolejr i Vinland"
+    [legend_width]=2.41
+)
+declare -A words_nb=(
+    [ocean]="Atlanterhavet"  [greenland]="GRØNLAND"  [iceland]="Island"
+    [faroes]="Færøyene"  [norway]="Norge"
+    [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
+    [east]="Østerbygda"  [west]="Vesterbygda"
+    [banner]="Nordatlanteren, år 1050"
+    [to_greenland]="Seilingsled til Grønland"  [by_iceland]="Ruter om Island"
+    [to_vinland]="Ferder til Vinland"  [settlement]="Norrøn bygd"
+    [camp]="Norrøn leir i Vinland"
+    [legend_width]=2.67
+)
+
+# A name in one or more lines ("|" between them), centred on its anchor:
+# name_lines "Eastern|Settlement" 13 -> "6.5p Eastern" and "-6.5p Settlement".
+name_lines() { # name line-spacing-in-pt
+    awk -v name="$1" -v gap="$2" 'BEGIN {
+        n = split(name, line, "|")
+        for (i = 1; i <= n; i++) printf "%gp %s\n", ((n - 1) / 2 - (i - 1)) * gap, line[i]
+    }'
+}
+
+# Draws the map with one language's words into map<suffix>.png and map<suffix>@2x.png.
+draw_map() { # language suffix
+    local -n w="words_$1"
+    local out="$here/map$2" shift
+    # the legend grows or shrinks to the right of where the English one starts
+    shift=$(awk -v w="${w[legend_width]}" 'BEGIN {printf "%g", 32.8 + (w - 2.9) * 72 / 2}')
+    gmt begin "$tmp/map4x" png E288
+      gmt set MAP_FRAME_TYPE plain MAP_GRID_PEN_PRIMARY 0.35p,white@80 PS_CHAR_ENCODING ISOLatin1+
+      gmt grdimage "$tmp/near.nc" $R $J -C"$tmp/sea.cpt" -nb -B+n
+      gmt coast -Di -G139/142/96 -A100/0/1
+      # Greenland's ice sheet: the country outline, clipped to the land, with a
+      # strip of bare coast left round its edge
+      gmt coast -Di -Gc -A100/0/1
+      gmt coast -EGL+g234/241/246
+      gmt coast -Di -W3p,150/140/100 -A100/0/1
+      gmt coast -Q
+      gmt coast -Di -W0.5p,60/66/55 -A100/0/1
+      gmt basemap -Bg10 --MAP_FRAME_PEN=0.1p,white@100
+      # routes, each on a pale casing so that it reads on sea, land and ice alike
+      gmt plot "$tmp/r_east.txt" -W3.2p,255/250/235@35
+      gmt plot "$tmp/r_west.txt" -W3.2p,255/250/235@35
+      gmt plot "$tmp/r_ice1.txt" -W1.6p,$RED,2_3:0
+      gmt plot "$tmp/r_ice2.txt" -W1.6p,$RED,2_3:0
+      gmt plot "$tmp/r_east.txt" -W2p,$RED
+      gmt plot "$tmp/r_west.txt" -W2p,$RED
+      gmt plot "$tmp/r_vin.txt" -W3.2p,255/250/235@35
+      gmt plot "$tmp/r_vin.txt" -W2p,$GOLD,6_3:0
+      # the two settlements, and the camp at L'Anse aux Meadows
+      printf -- '-45.45 60.75\n-51.6 64.15\n' | gmt plot -Sc7p -G$RED -W1.2p,white
+      echo "-55.5 51.6" | gmt plot -Sa11p -G240/180/40 -W0.8p,60/40/10
+      # names: at least 12.5 pt, so capitals stand 9 pixels tall in map.png
+      gmt text -F+f+j <<T
+-26.85 59.55 13p,NewCenturySchlbk-Italic,160/195/222 CM ${w[ocean]}
+-37.8 69.9 14p,NewCenturySchlbk-Italic,45/70/105 CM ${w[greenland]}
+-18.6 66.75 13p,NewCenturySchlbk-Roman,$HALO CB ${w[iceland]}
+-6.9 61.35 13p,NewCenturySchlbk-Roman,$HALO CT ${w[faroes]}
+9.6 62.1 13p,NewCenturySchlbk-Roman,$HALO CM ${w[norway]}
+-68 67.5 13p,NewCenturySchlbk-Italic,$HALO CM ${w[helluland]}
+-65.0 54.2 13p,NewCenturySchlbk-Italic,$HALO CM ${w[markland]}
+-56.6 48.9 13p,NewCenturySchlbk-Italic,$HALO CM ${w[vinland]}
 T
-  # the settlements, in two lines each, clear of the Vinland route and the legend
-  for line in "+6.5p Eastern" "-6.5p Settlement"; do
-    echo "-44.72 58.15 ${line#* }" | gmt text -F+f12.5p,NewCenturySchlbk-Roman,$HALO+jRM -D-4p/${line%% *}
-  done
-  for line in "+7p Western" "-7p Settlement"; do
-    echo "-51.0 64.25 ${line#* }" | gmt text -F+f12.5p,NewCenturySchlbk-Roman,35/35/35+jLM -D7p/${line%% *}
-  done
-  echo "The North Atlantic, AD 1050" |
-    gmt text -F+cTR+f17p,Palatino-BoldItalic,90/20/15 -Dj$((HIDDEN_RIGHT + 12))p/8p -G$PAPER -W1p,$INK -C6p/4p+tO
-  cat > "$tmp/legend.txt" <<L
-S 0.22i - 0.36i - 2p,$RED 0.5i Sailing route to Greenland
-S 0.22i - 0.36i - 1.6p,$RED,2_3:0 0.5i Routes by way of Iceland
-S 0.22i - 0.36i - 2p,$GOLD,6_3:0 0.5i Voyages to Vinland
-S 0.22i c 7p $RED 1.2p,white 0.5i Norse settlement
-S 0.22i a 11p 240/180/40 0.8p,60/40/10 0.5i Norse camp in Vinland
+      # the settlements, clear of the Vinland route and the legend. A name in
+      # one line is wider than either of two: the eastern one then ends under
+      # its settlement, away from the gold route on its left, and the western
+      # one runs past the ice onto the sea, so it takes the halo of the names there.
+      local line east_x=-4p west_pen=35/35/35
+      [[ ${w[east]} == *"|"* ]] || east_x=3p
+      [[ ${w[west]} == *"|"* ]] || west_pen=$HALO
+      while read -r line; do
+        echo "-44.72 58.15 ${line#* }" | gmt text -F+f12.5p,NewCenturySchlbk-Roman,$HALO+jRM -D$east_x/${line%% *}
+      done < <(name_lines "${w[east]}" 13)
+      while read -r line; do
+        echo "-51.0 64.25 ${line#* }" | gmt text -F+f12.5p,NewCenturySchlbk-Roman,$west_pen+jLM -D7p/${line%% *}
+      done < <(name_lines "${w[west]}" 14)
+      echo "${w[banner]}" |
+        gmt text -F+cTR+f17p,Palatino-BoldItalic,90/20/15 -Dj$((HIDDEN_RIGHT + 12))p/8p -G$PAPER -W1p,$INK -C6p/4p+tO
+      cat > "$tmp/legend.txt" <<L
+S 0.22i - 0.36i - 2p,$RED 0.5i ${w[to_greenland]}
+S 0.22i - 0.36i - 1.6p,$RED,2_3:0 0.5i ${w[by_iceland]}
+S 0.22i - 0.36i - 2p,$GOLD,6_3:0 0.5i ${w[to_vinland]}
+S 0.22i c 7p $RED 1.2p,white 0.5i ${w[settlement]}
+S 0.22i a 11p 240/180/40 0.8p,60/40/10 0.5i ${w[camp]}
 L
-  # wide enough for its longest line, and its left edge clear of the Eastern Settlement
-  gmt legend "$tmp/legend.txt" -DjBC+w2.9i+o32.8p/$((HIDDEN_BOTTOM + 6))p -F+p0.8p,$INK+g$PAPER@10+r4p \
-    --FONT_ANNOT_PRIMARY=13p,NewCenturySchlbk-Roman
-gmt end
-# trim the few pixels of frame and edge to exactly 4 x 464:292, then shrink
-$IM "$tmp/map4x.png" -gravity center -crop 1856x1168+0+0 +repage -alpha off "$tmp/map4x-crop.png"
-$IM "$tmp/map4x-crop.png" -filter Lanczos -resize '928x584!' "$tmp/map2x.png"
-$IM "$tmp/map4x-crop.png" -filter Lanczos -resize '464x292!' "$tmp/map1x.png"
-quantise "$tmp/map1x.png" "$here/map.png"
-quantise "$tmp/map2x.png" "$here/map@2x.png"
+      gmt legend "$tmp/legend.txt" -DjBC+w${w[legend_width]}i+o${shift}p/$((HIDDEN_BOTTOM + 6))p -F+p0.8p,$INK+g$PAPER@10+r4p \
+        --FONT_ANNOT_PRIMARY=13p,NewCenturySchlbk-Roman
+    gmt end
+    # trim the few pixels of frame and edge to exactly 4 x 464:292, then shrink
+    $IM "$tmp/map4x.png" -gravity center -crop 1856x1168+0+0 +repage -alpha off "$tmp/map4x-crop.png"
+    $IM "$tmp/map4x-crop.png" -filter Lanczos -resize '928x584!' "$tmp/map2x.png"
+    $IM "$tmp/map4x-crop.png" -filter Lanczos -resize '464x292!' "$tmp/map1x.png"
+    quantise "$tmp/map1x.png" "$out.png"
+    quantise "$tmp/map2x.png" "$out@2x.png"
+}
+draw_map en ""
+draw_map da _da
+draw_map nb _nb
 
 # ---------------------------------------------------------------- icons
 # The scalable icon is the source of every size.
