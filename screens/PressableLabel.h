@@ -14,6 +14,7 @@ public:
     explicit PressableLabel(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
     QSize sizeHint() const override;
 
 protected:

@@ -1,4 +1,7 @@
 #include "DisplayHint.h"
+#include "Language.h"
+
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -145,5 +148,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {.chosen = {"wayland", "xcb"}, .available = withWayland},
                  {"'wayland;xcb' named in QT_QPA_PLATFORM opened no screen"}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// --- The line in the player's language ------------------------------------
+
+struct LanguageCase {
+    const char* name;
+    const char* language;
+    const char* line; // whole: the commands stay as they are typed
+};
+
+void PrintTo(const LanguageCase& row, std::ostream* out) { *out << row.name; }
+
+class NoDisplayLineLanguageTest : public testing::TestWithParam<LanguageCase> {};
+
+// Told before the application exists, so from the translation itself.
+TEST_P(NoDisplayLineLanguageTest, SpeaksThePlayersLanguage)
+{
+    const auto words = havlo::GameTranslation(GetParam().language);
+    EXPECT_EQ(words != nullptr, *GetParam().language != '\0');
+    EXPECT_EQ(havlo::NoDisplayLine({.available = withoutWayland}, words.get()), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NoDisplayLineLanguageTest,
+    testing::Values(LanguageCase{"English", "",
+                                 "havlo: no graphical display could be opened; for a virtual one, install it with "
+                                 "'apt-get install xvfb' (as root) and start the game with 'xvfb-run havlo'"},
+                    LanguageCase{"Danish", "da",
+                                 "havlo: ingen grafisk skærm kunne åbnes; installér en virtuel med "
+                                 "'apt-get install xvfb' (som root), og start spillet med 'xvfb-run havlo'"},
+                    LanguageCase{"Bokmaal", "nb",
+                                 "havlo: ingen grafisk skjerm kunne åpnes; installer en virtuell med "
+                                 "'apt-get install xvfb' (som root), og start spillet med 'xvfb-run havlo'"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -489,6 +489,26 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // The map's words are drawn into its picture, one picture per language.
+    void picturesSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << QString() << "map.png";
+        QTest::newRow("da") << QString("da") << "map_da.png";
+        QTest::newRow("nb") << QString("nb") << "map_nb.png";
+    }
+    void picturesSpeakTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        StartGameIn(language);
+        const QImage shown = Control<havlo::PressableLabel>("CountryForm", "Image1")->picture().toImage();
+        const QImage drawn(":/havlo/pictures/" + file);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
     // The desktop's languages in their order of preference choose the first
     // that the game speaks, English among them.
     void languageFollowsTheDesktop_data()
