@@ -35,7 +35,8 @@ inline std::vector<std::string> RunEnvironment(const std::vector<std::string>& s
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
-        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HAVLO_LAUNCH_NS")
+        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HAVLO_LAUNCH_NS" &&
+            name != "LANGUAGE")
             env.push_back(text);
     }
     env.insert(env.end(), settings.begin(), settings.end());

@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Average Outfield</source>
-        <translation>Middel udmark</translation>
+        <translation>Middelgod udmark</translation>
     </message>
     <message>
         <source>Poor Outfield</source>

@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Modelled human floor area of about </source>
-        <translation>Golvareal i hallen, omkring </translation>
+        <translation>Gulvareal i hallen, omkring </translation>
     </message>
     <message>
         <source>Household floor area, square metres per person of the hall</source>
-        <translation>Husstandens golvareal, kvadratmeter per person i hallen</translation>
+        <translation>Husstandens gulvareal, kvadratmeter per person i hallen</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>

@@ -2,7 +2,8 @@
 // times each and interleaved, and compares the time to the first painted frame
 // and the peak resident memory, offscreen and on a private Xvfb display. A
 // third case, the baseline with one text in the default font, shows what the
-// first text of any Qt program adds to the baseline.
+// first text of any Qt program adds to the baseline; a fourth, the game in
+// Danish, what a translation adds to the game.
 //
 //   havlo_startup_harness [--runs N] [--warmup N] [--platform offscreen|xvfb|both]
 //                         [--game PATH] [--baseline PATH] [--verbose]
@@ -24,6 +25,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildRun.h"
@@ -57,6 +59,7 @@ struct Case {
     const char* name;
     std::string program;
     const char* argument; // null for none
+    const char* language; // the desktop's language (LANGUAGE)
 };
 
 std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& settings, bool verbose)
@@ -66,7 +69,9 @@ std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& s
     if (run.argument)
         arguments.emplace_back(run.argument);
     // A start-up that never paints is killed after a while rather than waited for.
-    const ChildResult child = RunChild(program, arguments, RunEnvironment(settings), verbose, 30'000'000'000);
+    std::vector<std::string> environment = settings;
+    environment.push_back(std::string("LANGUAGE=") + run.language);
+    const ChildResult child = RunChild(program, arguments, RunEnvironment(environment), verbose, 30'000'000'000);
     const std::string& output = child.output;
     const int status = child.status;
     const rusage& usage = child.usage;
@@ -120,9 +125,10 @@ bool Measure(const Options& options, const std::string& platform)
     }
 
     const Case cases[] = {
-        {"game", options.game, nullptr},
-        {"baseline", options.baseline, nullptr},
-        {"text", options.baseline, "text"},
+        {"game", options.game, nullptr, "en"},
+        {"baseline", options.baseline, nullptr, "en"},
+        {"text", options.baseline, "text", "en"},
+        {"game-da", options.game, nullptr, "da"},
     };
     constexpr std::size_t Cases = std::size(cases);
     for (const Case& run : cases)
@@ -144,10 +150,12 @@ bool Measure(const Options& options, const std::string& platform)
     }
     for (std::size_t at = 0; at < Cases; ++at)
         Print(platform, cases[at].name, series[at]);
-    for (const std::size_t at : {std::size_t{0}, std::size_t{2}})
-        std::printf("%-10s %-9s        time %.2fx   peak memory %.2fx   (%s / baseline)\n", platform.c_str(), "ratio",
-                    Quantile(series[at].ms, 0.5) / Quantile(series[1].ms, 0.5),
-                    Quantile(series[at].mib, 0.5) / Quantile(series[1].mib, 0.5), cases[at].name);
+    // game against text, text against baseline, the game in Danish against the game in English
+    for (const auto& [at, against] : {std::pair{0, 2}, std::pair{2, 1}, std::pair{3, 0}})
+        std::printf("%-10s %-9s        time %.2fx   peak memory %.2fx   (%s / %s)\n", platform.c_str(), "ratio",
+                    Quantile(series[at].ms, 0.5) / Quantile(series[against].ms, 0.5),
+                    Quantile(series[at].mib, 0.5) / Quantile(series[against].mib, 0.5), cases[at].name,
+                    cases[against].name);
     std::printf("\n");
     std::fflush(stdout);
     return true;
