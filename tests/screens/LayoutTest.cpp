@@ -450,7 +450,7 @@ private slots:
     }
 
     // The texts that the code writes in play, the message boxes' among them,
-    // and Qt's own words in a text box's menu.
+    // Qt's own words in a text box's menu, and the key variables' defaults.
     void playedTextsSpeakTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -487,6 +487,9 @@ private slots:
         const std::unique_ptr<QMenu> menu(windows->FormInput->Control<QLineEdit>("EditInputCattleFodder").createStandardContextMenu());
         shown << menu->actions().constFirst()->text().section(u'\t', 0, 0);
         QCOMPARE(shown, expected);
+        // The key variables keep their decimal point in every language.
+        windows->FormInput->ButtonDefaultValuesClick();
+        QCOMPARE(windows->FormInput->Control<QLineEdit>("EditInputHouseholdFloor").text(), QString("1.5"));
     }
 
     // The map's words are drawn into its picture, one picture per language.
