@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Appearance.h"
 #include "Language.h"
@@ -61,9 +62,10 @@ QString Words(const char* text) { return *text ? QCoreApplication::translate(Win
 // picture with words in it has a form in each language ("map_da.png").
 QPixmap LoadPicture(const char* path)
 {
-    const QString english = Text(path);
-    const QString language = LanguageInUse();
-    for (const QString& plain : {InLanguage(english, language), english}) {
+    QStringList names{Text(path)};
+    if (const QString language = LanguageInUse(); !language.isEmpty())
+        names.prepend(InLanguage(names.constFirst(), language));
+    for (const QString& plain : std::as_const(names)) {
         const int dot = plain.lastIndexOf(u'.');
         for (int ratio = qCeil(qApp->devicePixelRatio()); ratio > 1; --ratio) {
             QPixmap dense(plain.left(dot) + QStringLiteral("@%1x").arg(ratio) + plain.mid(dot));

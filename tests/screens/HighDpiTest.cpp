@@ -1,6 +1,7 @@
 // The title and map pictures on a screen of twice the pixel density: they are
-// drawn from their double-size files, pixel for pixel, and keep the size and
-// place the design gives them. Runs with QT_SCALE_FACTOR=2.
+// drawn from their double-size files (the map from its player's language's),
+// pixel for pixel, and keep the size and place the design gives them. Runs
+// with QT_SCALE_FACTOR=2.
 #include <QColorSpace>
 #include <QGuiApplication>
 #include <QImage>
@@ -55,8 +56,12 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QRect>("place");      // the control, in the design's pixels
         QTest::addColumn<QSize>("pictureSize"); // the picture, in the design's pixels
-        QTest::newRow("title") << "MainForm" << "title" << QRect(136, 128, 385, 425) << QSize(386, 442);
-        QTest::newRow("map") << "CountryForm" << "map" << QRect(0, 0, 457, 289) << QSize(464, 292);
+        QTest::addColumn<QString>("language");
+        QTest::newRow("title") << "MainForm" << "title" << QRect(136, 128, 385, 425) << QSize(386, 442) << QString();
+        QTest::newRow("map") << "CountryForm" << "map" << QRect(0, 0, 457, 289) << QSize(464, 292) << QString();
+        // The map's words are the player's: the Danish map, doubled too.
+        QTest::newRow("map in Danish") << "CountryForm" << "map_da" << QRect(0, 0, 457, 289) << QSize(464, 292)
+                                       << QString("da");
     }
     void picturesAreDrawnSharpAtTheirDesignSize()
     {
@@ -64,7 +69,9 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QRect, place);
         QFETCH(QSize, pictureSize);
+        QFETCH(QString, language);
 
+        StartGameIn(language);
         Form(window)->ShowForm();
         auto* control = Control<QWidget>(window, "Image1");
         QCOMPARE(control->geometry(), place);
