@@ -12,6 +12,9 @@ It finds every control by its role and the name a screen reader speaks, acts
 on it with the action the control offers, and reads the texts the game writes
 back. The tree fills and changes asynchronously, so every look-up is retried
 until the run's time is up.
+
+With --language LANG it plays a game that speaks LANG: the road keeps its
+English names, and words() gives each one as translations/havlo_LANG.ts has it.
 """
 
 import argparse
@@ -20,6 +23,7 @@ import subprocess
 import sys
 import time
 import warnings
+import xml.etree.ElementTree as ElementTree
 
 import gi
 
@@ -59,6 +63,63 @@ OTHER_RANKS = (("Chief", "Chief Household", "chief"), ("Bondi", "Bondi Household
 
 class RoadError(Exception):
     pass
+
+
+# The game's words in the language it plays in: the English text, and the
+# context it stands in, to its translation. Empty while it plays in English.
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+WORDS = {}
+
+# What the game shows as it is in every language: its name, and the map's
+# empty caption.
+UNTRANSLATED = ("HAVLO", "")
+
+
+def learn(language):
+    """Reads the game's words in LANGUAGE from its .ts file; English has none."""
+    WORDS.clear()
+    if language == "en":
+        return
+    path = os.path.join(TRANSLATIONS, f"havlo_{language}.ts")
+    try:
+        tree = ElementTree.parse(path)
+    except (OSError, ElementTree.ParseError) as error:
+        raise RoadError(f"no words in '{language}': {error}") from error
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            # Words the code no longer has are not the game's.
+            if translation is not None and translation.get("type") in ("obsolete", "vanished"):
+                continue
+            WORDS[(name, message.findtext("source"))] = translation
+
+
+def words(english, *numbers, context=None):
+    """The text the game shows for ENGLISH in the language it plays in, with
+    %1, %2, ... filled with NUMBERS as the game fills them. CONTEXT, the
+    class or table the text stands in, tells apart texts that have more than
+    one. A text missing from the .ts file, or not finished in it, is a fault
+    of the translation, not English to fall back on."""
+    text = english
+    if WORDS and english not in UNTRANSLATED:
+        found = [(name, translation) for (name, source), translation in WORDS.items()
+                 if source == english and context in (None, name)]
+        if not found:
+            where = f" in '{context}'" if context else ""
+            raise RoadError(f"'{english}'{where} is not among the game's words")
+        texts = {translation.text or "" for _, translation in found}
+        if len(texts) > 1:
+            raise RoadError(f"'{english}' stands in {sorted(name for name, _ in found)}: say which")
+        translation = found[0][1]
+        if translation.get("type") == "unfinished" or not translation.text:
+            raise RoadError(f"'{english}' has no finished translation")
+        text = translation.text
+    for place, number in enumerate(numbers, start=1):
+        if f"%{place}" not in text:
+            raise RoadError(f"'{text}' has no place for %{place}")
+        text = text.replace(f"%{place}", str(number))
+    return text
 
 
 class Camera:
@@ -158,7 +219,11 @@ class Road:
         self.app = self.wait_for("the application 'havlo' on the accessibility bus", probe)
         return self.app
 
-    def window(self, name):
+    # Every name below is the English one; words() gives what the game shows.
+
+    def window(self, english):
+        name = words(english)
+
         def probe():
             self.fresh()
             for window in self.children(self.app):
@@ -168,14 +233,18 @@ class Road:
 
         return self.wait_for(f"the window '{name}' to show", probe)
 
-    def window_hidden(self, name):
+    def window_hidden(self, english):
+        name = words(english)
+
         def probe():
             self.fresh()
             return all(not (w.get_name() == name and self.showing(w)) for w in self.children(self.app))
 
         self.wait_for(f"the window '{name}' to hide", probe)
 
-    def control(self, window, role, name):
+    def control(self, window, role, english, *numbers, context=None):
+        name = words(english, *numbers, context=context)
+
         def probe():
             self.fresh()
             for node in self.descendants(window):
@@ -215,34 +284,46 @@ class Road:
             if node.get_role() == Role.PUSH_BUTTON and "Press" not in self.actions(node):
                 raise RoadError(f"'{node.get_name()}' in '{window.get_name()}' cannot be pressed")
 
-    def press(self, window, name):
-        button = self.control(window, Role.PUSH_BUTTON, name)
+    # The actions' names ("Press", "Toggle") are the accessibility bus's own,
+    # the same in every language; a screen reader speaks their localized names.
+
+    def press(self, window, english):
+        button = self.control(window, Role.PUSH_BUTTON, english)
         self.act(button, "Press")
 
-    def choose(self, chooser, name):
-        self.act(self.control(chooser, Role.RADIO_BUTTON, name), "Toggle")
+    def choose(self, chooser, english):
+        self.act(self.control(chooser, Role.RADIO_BUTTON, english), "Toggle")
 
     def picture(self, caption, stem):
         if self.camera:
-            self.camera.save(self, caption, stem)
+            self.camera.save(self, words(caption), stem)
 
     # --- the road ----------------------------------------------------------
 
+    def defaults(self):
+        """DEFAULTS by the names the text boxes have in the game's language;
+        two boxes of one name could not be told apart by a screen reader."""
+        named = {words(name): value for name, value in DEFAULTS.items()}
+        if len(named) != len(DEFAULTS):
+            raise RoadError(f"two of the thirteen text boxes share a name: {sorted(named)}")
+        return named
+
     def play(self):
         self.application()
+        defaults = self.defaults()
 
         title = self.window("HAVLO")
         # A label is read out by its name, which is its text.
-        self.control(title, Role.LABEL, "HAVLO  The Beginning")
+        label = self.control(title, Role.LABEL, "HAVLO  The Beginning")
         self.check_controls(title)
-        step("read the title 'HAVLO  The Beginning'")
+        step(f"read the title '{label.get_name()}'")
         self.picture("HAVLO", "title")
         self.press(title, "Enter")
 
         world = self.window("Map of the North Atlantic")
         self.window_hidden("HAVLO")
         self.check_controls(world)
-        step("'Enter' showed the map and hid the title")
+        step(f"'{words('Enter')}' showed the map and hid the title")
         # The map has no caption.
         self.picture("", "map")
         self.press(world, "Map of the North Atlantic: set the key variables")
@@ -250,34 +331,34 @@ class Road:
         inputs = self.window("Input Form")
         self.wait_for("the thirteen text boxes", lambda: len(self.controls(inputs, Role.TEXT)) == 13)
         names = sorted(box.get_name() for box in self.controls(inputs, Role.TEXT))
-        if names != sorted(DEFAULTS):
-            raise RoadError(f"the text boxes are named {names}")
+        if names != sorted(defaults):
+            raise RoadError(f"the text boxes are named {names}, not {sorted(defaults)}")
         self.check_controls(inputs)
         step("the map showed the input form, its thirteen text boxes named")
         self.press(inputs, "Apply Default Values")
 
         def filled():
             texts = {box.get_name(): self.text(box) for box in self.controls(inputs, Role.TEXT)}
-            return texts == DEFAULTS
+            return texts == defaults
 
-        self.wait_for(f"the defaults {DEFAULTS}", filled)
-        step("'Apply Default Values' filled the thirteen boxes")
+        self.wait_for(f"the defaults {defaults}", filled)
+        step(f"'{words('Apply Default Values')}' filled the thirteen boxes")
         self.picture("Input Form", "input")
         self.press(inputs, "Start")
 
         chooser = self.window("Farm Type?")
         self.window_hidden("Input Form")
-        step("'Start' took the key variables and showed the farm type chooser")
+        step(f"'{words('Start')}' took the key variables and showed the farm type chooser")
         self.picture("Farm Type?", "chooser")
         self.choose(chooser, "Bishop")
 
         bishop = self.window("Bishop Household")
-        self.control(bishop, Role.LABEL, "The year is 1050")
-        step("'Bishop' showed the bishop's household in the year 1050")
+        label = self.control(bishop, Role.LABEL, "The year is 1050", context="havlo::TFormFarmType")
+        step(f"'{words('Bishop')}' showed the bishop's household in the year 1050: '{label.get_name()}'")
         for year in (1051, 1052):
             self.press(bishop, "Survive to next year ...?")
-            self.control(bishop, Role.LABEL, f"The date is {year}")
-            step(f"'Survive to next year ...?' moved the date on: 'The date is {year}'")
+            label = self.control(bishop, Role.LABEL, "The date is %1", year, context="havlo::TFormBishopHousehold")
+            step(f"'{words('Survive to next year ...?')}' moved the date on: '{label.get_name()}'")
         self.check_controls(bishop)
         self.picture("Bishop Household", "bishop-household")
 
@@ -286,7 +367,7 @@ class Road:
                                    ("View Your Community", "Your Community", "community")):
             self.press(bishop, button)
             self.check_controls(self.window(name))
-            step(f"'{button}' showed '{name}'")
+            step(f"'{words(button)}' showed '{words(name)}'")
             self.picture(name, stem)
 
     def other_ranks(self):
@@ -297,13 +378,13 @@ class Road:
             self.choose(chooser, rank)
             household = self.window(caption)
             self.check_controls(household)
-            step(f"'{rank}' showed '{caption}'")
+            step(f"'{words(rank)}' showed '{words(caption)}'")
             self.picture(caption, f"{stem}-household")
             for button, name, kind in (("View Stock Details", "Your Stock", "stock"),
                                        ("View Your Land", "Your Land", "land")):
                 self.press(household, button)
                 self.check_controls(self.window(name))
-                step(f"'{button}' of '{caption}' showed '{name}'")
+                step(f"'{words(button)}' of '{words(caption)}' showed '{words(name)}'")
                 self.picture(name, f"{stem}-{kind}")
 
 
@@ -330,6 +411,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--timeout", type=float, default=60, help="seconds for the whole road")
     parser.add_argument("--pid", type=int, help="process id of the game, when several may run")
+    parser.add_argument("--language", default="en",
+                        help="the language the game speaks, as in translations/havlo_LANGUAGE.ts (default: en)")
     parser.add_argument("--shots", metavar="DIR",
                         help="visit every window and save a picture of each in DIR (needs --pid, xdotool, imagemagick)")
     args = parser.parse_args()
@@ -337,6 +420,7 @@ def main():
         parser.error("--shots needs the --pid of the game")
 
     def play():
+        learn(args.language)
         road = Road(args.timeout, args.pid, args.shots and Camera(args.shots, args.pid))
         road.play()
         if args.shots:

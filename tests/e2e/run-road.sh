@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Plays the road of a game through the accessibility tree, as a screen reader
 # would, on a display and buses of its own:
-#   tests/e2e/run-road.sh BINARY
-#   tests/e2e/run-road.sh BINARY --shots DIR [SCALE]
+#   tests/e2e/run-road.sh BINARY [--language LANG]
+#   tests/e2e/run-road.sh BINARY [--language LANG] --shots DIR [SCALE]
 # It starts a private Xvfb, a private D-Bus session with the AT-SPI bus in it,
 # the game with its accessibility bridge on, and road.py, and ends each of
 # them again, whatever happens.
 # With --shots, road.py goes on to every window of the game and saves a
 # picture of each in DIR, the game drawn at SCALE (QT_SCALE_FACTOR) on a screen
 # that many times larger, and framed by openbox when it is installed.
+# With --language, the game speaks LANG (en, da, nb: translations/havlo_LANG.ts),
+# chosen as a player's desktop chooses it, by LANGUAGE; English without it.
 # Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0; for --shots
 # also xdotool and imagemagick, and x11-utils with openbox.
 set -euo pipefail
@@ -17,12 +19,23 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [[ ${1:-} != --inside-session ]]; then
   binary=$(realpath "$1")
+  shift
+  language=en
+  if [[ ${1:-} == --language ]]; then
+    language=${2:-}
+    [[ $language == en || -f $here/../../translations/havlo_$language.ts ]] ||
+      { echo "the game does not speak '$language'" >&2; exit 2; }
+    shift 2
+  fi
   shots=
   scale=1
-  if [[ ${2:-} == --shots ]]; then
-    scale=${4:-1}
+  if [[ ${1:-} == --shots ]]; then
+    scale=${3:-1}
     [[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "the scale is a whole number, not '$scale'" >&2; exit 2; }
-    shots=$(mkdir -p "$3" && cd "$3" && pwd)
+    shots=$(mkdir -p "$2" && cd "$2" && pwd)
+  elif [[ $# != 0 ]]; then
+    echo "usage: $0 BINARY [--language LANG] [--shots DIR [SCALE]]" >&2
+    exit 2
   fi
   # Every window with its pictures takes longer than the road alone.
   limit=${ROAD_TIMEOUT:-$([[ -n $shots ]] && echo 180 || echo 60)}
@@ -38,7 +51,7 @@ if [[ ${1:-} != --inside-session ]]; then
     start_manager openbox
   fi
 
-  run_in_session $((limit + 15)) "${BASH_SOURCE[0]}" "$binary" "$limit" "$shots" "$scale"
+  run_in_session $((limit + 15)) "${BASH_SOURCE[0]}" "$binary" "$limit" "$shots" "$scale" "$language"
 fi
 
 # Inside the private session bus.
@@ -47,16 +60,22 @@ binary=$3
 limit=$4
 shots=$5
 scale=$6
+language=$7
 source "$here/session.sh"
 
 start_accessibility_bus
 
-road=()
+road=(--language "$language")
 if [[ -n $shots ]]; then
   export QT_SCALE_FACTOR=$scale
-  road=(--shots "$shots")
+  road+=(--shots "$shots")
 fi
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
+# The game takes its language from LANGUAGE, as the desktop sets it, whatever
+# this shell's own is; English too, so that a runner's desktop language does
+# not change the road. Qt reads LANGUAGE before LC_ALL, LC_MESSAGES and LANG
+# for it, even with LC_ALL=C, so those stay the runner's.
+LANGUAGE=$language \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
   "$binary" >"$work/game.log" 2>&1 &
 pids+=($!)
 game=$!
