@@ -4,6 +4,11 @@
 # phase of itself sets `work` before sourcing, and that phase leaves the
 # folder to the first.
 
+# The plays find the game's controls by their English names, whatever the
+# language of the desktop that runs them; the road in another language sets
+# its own when it starts the game.
+export LANGUAGE=en
+
 pids=()
 session_owns_work=
 if [[ -z ${work:-} ]]; then
