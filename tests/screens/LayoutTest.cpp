@@ -85,20 +85,33 @@ class LayoutTest : public ScreenFixture {
         return form;
     }
 
-    static void AllWindows_data()
+    // Rows of every window in `language` ("" for English), named by the
+    // window and, in another language, by the language first.
+    static void AddWindowRows(const char* language)
+    {
+        for (const QString& name : WindowNames()) {
+            if (*language)
+                QTest::addRow("%s %s", language, qPrintable(name)) << name << QString(language);
+            else
+                QTest::newRow(qPrintable(name)) << name << QString();
+        }
+    }
+    static void WindowColumns()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
-        for (const QString& name : WindowNames())
-            QTest::newRow(qPrintable(name)) << name << QString();
+    }
+    static void AllWindows_data()
+    {
+        WindowColumns();
+        AddWindowRows("");
     }
     // Every window in English and in each language the game speaks.
     static void AllWindowsInEveryLanguage_data()
     {
         AllWindows_data();
         for (const char* language : havlo::Translations)
-            for (const QString& name : WindowNames())
-                QTest::addRow("%s %s", language, qPrintable(name)) << name << QString(language);
+            AddWindowRows(language);
     }
     static QStringList WindowNames()
     {
@@ -426,11 +439,9 @@ private slots:
     // of play among them, is compared with the same window's in English.
     void noEnglishIsLeft_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("language");
+        WindowColumns();
         for (const char* language : havlo::Translations)
-            for (const QString& name : WindowNames())
-                QTest::addRow("%s %s", language, qPrintable(name)) << name << QString(language);
+            AddWindowRows(language);
     }
     void noEnglishIsLeft()
     {
