@@ -11,7 +11,8 @@
 namespace havlo::bench {
 
 // A private X server for the runs: Xvfb picks a free display and writes its
-// number to the pipe we hand it.
+// number to the pipe we hand it. -noreset, since a server that resets as each
+// run's game leaves could drop the next run's game while it connects.
 class PrivateDisplay {
 public:
     PrivateDisplay()
@@ -26,7 +27,7 @@ public:
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
                    static_cast<char*>(nullptr));
             _exit(127);
         }

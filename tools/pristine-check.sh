@@ -164,7 +164,9 @@ show_title() {
   local root=$1 command=$2 limit=${3:-3600} display auth group start=$SECONDS
   display=$(free_display)
   auth=/root/.xvfb-auth
-  setsid bash -c "$(declare -f inside); inside '$root' 'xvfb-run -n $display -f $auth $command'" &
+  # -noreset: a server that resets as each xwininfo poll leaves could drop the
+  # game while it connects.
+  setsid bash -c "$(declare -f inside); inside '$root' 'xvfb-run -n $display -s \"-screen 0 1280x1024x24 -noreset\" -f $auth $command'" &
   group=$!
   started+=("$group")
   while ((SECONDS - start < limit)); do

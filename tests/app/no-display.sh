@@ -16,8 +16,9 @@ while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]] || grep -q "@/tmp/.
   free=$((free + 1))
 done
 
-# A working X display, for the platforms that fail beside one.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>/dev/null &
+# A working X display, for the platforms that fail beside one; -noreset, as in
+# the end-to-end tests' session.sh.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$scratch/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 x11=:$(head -n1 "$scratch/display")

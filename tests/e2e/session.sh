@@ -39,8 +39,12 @@ await() {
 
 # A private Xvfb on the first free display number (it writes the number to
 # the file): start_display [WIDTHxHEIGHT]. Exports DISPLAY.
+# With -noreset: by default the server resets whenever its last client leaves,
+# and drops every client still opening its connection, so that a window
+# manager or the game starting while an xprop poll ends could not open the
+# display.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   local xvfb=$!
   started() { [[ -s $work/display ]] || { kill -0 "$xvfb" 2>/dev/null && return 1; cat "$work/xvfb.log" >&2; exit 1; }; }
