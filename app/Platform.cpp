@@ -3,23 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QLocale>
-#include <QMessageLogContext>
 #include <QPluginLoader>
-#include <QString>
-#include <QStringList>
 #include <QTranslator>
-#include <QtGlobal>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,32 +33,10 @@ namespace {
 
 bool Given(const char* value) { return value && *value; }
 
-// Qt's messages while it opens the display, shown once it has one.
-struct HeldMessage {
-    QtMsgType type;
-    std::string category; // empty for none
-    QString text;
-};
-std::vector<HeldMessage> heldMessages;
-QtMessageHandler qtHandler = nullptr;
-// The player's standard error while Qt opens the display; meanwhile the
-// libraries below Qt (libwayland, libxcb) write to a file in memory.
-int playerStderr = -1;
-// QT_QPA_PLATFORM as the player set it, before AskForPlatform.
-std::string playerPlatform;
-
-std::filesystem::path ProgramPath()
+// True when a Wayland compositor accepts a connection at `display` (a name in
+// XDG_RUNTIME_DIR, or a whole path), as libwayland would reach it.
+bool WaylandAnswers(const std::string& display)
 {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
-}
-
-// True when a Wayland compositor accepts a connection at WAYLAND_DISPLAY
-// (a name in XDG_RUNTIME_DIR, or a whole path), as libwayland would reach it.
-bool WaylandAnswers(const char* display)
-{
-    if (!Given(display))
-        return false;
     std::string path = display;
     if (path.front() != '/') {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -85,6 +57,37 @@ bool WaylandAnswers(const char* display)
     return answered;
 }
 
+// The display that libwayland would connect to.
+std::string WaylandDisplay()
+{
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return Given(display) ? display : "wayland-0";
+}
+
+bool X11Answers()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answered = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return answered;
+}
+
+// Whether the frame buffer that Qt's linuxfb platform would open opens: the
+// one its options name (`linuxfb:fb=/dev/fb1`), else the first of the usual
+// two that is there.
+bool FrameBufferOpens(std::string_view named)
+{
+    std::string device = ::access("/dev/fb0", F_OK) == 0 ? "/dev/fb0" : "/dev/graphics/fb0";
+    if (const auto option = named.find(":fb="); option != named.npos) {
+        const std::string_view rest = named.substr(option + 4);
+        device = rest.substr(0, rest.find_first_of(":;"));
+    }
+    const int file = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
+    if (file >= 0)
+        ::close(file);
+    return file >= 0;
+}
+
 // The platform names of the plugins Qt would look through, read from their
 // metadata without loading them.
 std::vector<std::string> AvailablePlatforms()
@@ -103,52 +106,9 @@ std::vector<std::string> AvailablePlatforms()
                 names.push_back(key.toString().toLower().toStdString());
         }
     }
-    std::sort(names.begin(), names.end());
+    std::ranges::sort(names);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
-}
-
-// Gives the player back their standard error, with what was written to it
-// while it was held.
-void PassOnHeldStderr()
-{
-    if (playerStderr < 0)
-        return;
-    std::fflush(stderr);
-    const off_t size = ::lseek(STDERR_FILENO, 0, SEEK_CUR);
-    std::vector<char> text(size > 0 ? std::size_t(size) : 0);
-    const ssize_t read = ::pread(STDERR_FILENO, text.data(), text.size(), 0);
-    ::dup2(playerStderr, STDERR_FILENO);
-    ::close(playerStderr);
-    playerStderr = -1;
-    if (read > 0 && ::write(STDERR_FILENO, text.data(), std::size_t(read)) < 0) {
-        // Where standard error is gone, nothing more can be told.
-    }
-}
-
-[[noreturn]] void QuitWithLine()
-{
-    const DisplayFailure failure{
-        .chosen = PlatformsNamed(playerPlatform.c_str()),
-        .wayland = WaylandAnswers(std::getenv("WAYLAND_DISPLAY")) ? std::getenv("WAYLAND_DISPLAY") : "",
-        .available = AvailablePlatforms(),
-        .fromBuildTree = RunsFromBuildTree(ProgramPath()),
-    };
-    const auto words = GameTranslation(LanguageFor(QLocale::system().uiLanguages()));
-    const std::string line = NoDisplayLine(failure, words.get()) + "\n";
-    std::fflush(stderr);
-    if (playerStderr >= 0)
-        ::dup2(playerStderr, STDERR_FILENO);
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-void QuitWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtFatalMsg)
-        QuitWithLine();
-    heldMessages.push_back({.type = type, .category = context.category ? context.category : "", .text = text});
 }
 
 } // namespace
@@ -160,46 +120,48 @@ std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wa
     return std::nullopt;
 }
 
-void AskForPlatform()
+bool ChoosePlatform()
 {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    playerPlatform = chosen ? chosen : "";
-    const auto platform = PlatformToAsk(chosen, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
-    if (platform)
+    const char* named = std::getenv("QT_QPA_PLATFORM");
+    if (const auto platform = PlatformToAsk(named, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
+        platform && X11Answers()) {
         setenv("QT_QPA_PLATFORM", std::string(*platform).c_str(), 1);
-}
-
-void QuitPlainlyWithoutDisplay()
-{
-    qtHandler = qInstallMessageHandler(QuitWithoutDisplay);
-    std::fflush(stderr);
-    // Where standard error is closed there is nothing to hold.
-    playerStderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (playerStderr < 0)
-        return;
-    const int held = ::memfd_create("havlo-held-stderr", MFD_CLOEXEC);
-    if (held < 0) {
-        ::close(playerStderr);
-        playerStderr = -1;
-        return;
+        return true;
     }
-    ::dup2(held, STDERR_FILENO);
-    ::close(held);
-}
-
-void DisplayOpened()
-{
-    // A platform that starts without a screen (linuxfb without a frame
-    // buffer) would abort at the first window.
-    if (!QGuiApplication::primaryScreen())
-        QuitWithLine();
-    PassOnHeldStderr();
-    qInstallMessageHandler(qtHandler);
-    for (const HeldMessage& message : heldMessages) {
-        const char* category = message.category.empty() ? nullptr : message.category.c_str();
-        qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
+    // Qt tries the platforms in the order named, else its own choice: X11,
+    // with Wayland before it where a Wayland display or session is set.
+    std::vector<std::string> tried = PlatformsNamed(named);
+    if (tried.empty()) {
+        const char* session = std::getenv("XDG_SESSION_TYPE");
+        tried = std::getenv("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland")
+                    ? std::vector<std::string>{"wayland", "xcb"}
+                    : std::vector<std::string>{"xcb"};
     }
-    heldMessages.clear();
+    std::vector<std::string> available; // read only where a plugin is in doubt
+    const auto has = [&available](const std::string& name) {
+        if (available.empty())
+            available = AvailablePlatforms();
+        return std::ranges::find(available, name) != available.end();
+    };
+    for (const std::string& name : tried) {
+        // The X11 platform comes with Qt's own libraries; the others may not be there.
+        if (name == "xcb" ? X11Answers()
+                          : has(name) && (name.starts_with("wayland") ? WaylandAnswers(WaylandDisplay())
+                                          : name == "linuxfb"         ? FrameBufferOpens(named ? named : "")
+                                                                      : true))
+            return true;
+    }
+
+    std::error_code error;
+    const DisplayFailure failure{
+        .chosen = PlatformsNamed(named),
+        .wayland = WaylandAnswers(WaylandDisplay()) ? WaylandDisplay() : "",
+        .available = available.empty() ? AvailablePlatforms() : available,
+        .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error)),
+    };
+    const auto words = GameTranslation(LanguageFor(QLocale::system().uiLanguages()));
+    std::fputs((NoDisplayLine(failure, words.get()) + "\n").c_str(), stderr);
+    return false;
 }
 
 } // namespace havlo

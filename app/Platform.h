@@ -13,17 +13,12 @@ namespace havlo {
 // A platform the player chose is theirs.
 std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wayland, const char* x11);
 
-// Sets QT_QPA_PLATFORM to what PlatformToAsk names for this process's
-// environment; before the application object is made.
-void AskForPlatform();
-
-// Qt ends the program with an abort and a long message when no display opens
-// (none set, none reachable, a platform it lacks), and a platform may start
-// without any screen. Between these two calls, around the making of the
-// application object, the player gets NoDisplayLine and status 1 instead, and
-// what Qt and the libraries below it say meanwhile waits until a screen is
-// there.
-void QuitPlainlyWithoutDisplay();
-void DisplayOpened();
+// Chooses the platform before the application object is made, where Qt
+// would abort with a long message when none of the platforms it tries opens
+// (no display set or reachable, a platform it lacks, no frame buffer). Sets
+// QT_QPA_PLATFORM to what PlatformToAsk names where that display answers, and
+// returns true where a platform will open; else tells the player in one line
+// what failed and what helps (NoDisplayLine), in their language.
+bool ChoosePlatform();
 
 } // namespace havlo

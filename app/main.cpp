@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "Appearance.h"
+#include "Failure.h"
 #include "FrontUnit.h"
 #include "GameState.h"
 #include "Language.h"
@@ -13,11 +14,10 @@ int main(int argc, char* argv[])
 {
     havlo::GameState state; // the bishop household starts in 1050 with its herd
 
-    havlo::AskForPlatform(); // X11 beside Wayland, so that the windows keep their places
-    havlo::QuitPlainlyWithoutDisplay();
+    if (!havlo::ChoosePlatform()) // X11 beside Wayland, so that the windows keep their places
+        return 1;
     QApplication app(argc, argv);
-    havlo::DisplayOpened();
-    QApplication::setApplicationName(QStringLiteral("havlo"));
+    QApplication::setApplicationName(QString::fromLatin1(havlo::ProgramName));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
 

@@ -1,7 +1,6 @@
 #include "Failure.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace havlo {
@@ -26,7 +25,7 @@ namespace {
 void ReportFailure(const QString& message)
 {
     const QString told = QCoreApplication::translate("Failure", message.toUtf8().constData());
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), FailureText(told),
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName), FailureText(told),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FailureBox"));
     box.exec();

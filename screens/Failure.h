@@ -6,13 +6,17 @@
 
 namespace havlo {
 
+// The program's name: the application's, which the task bar shows, and the
+// caption of the failure box.
+inline constexpr char ProgramName[] = "havlo";
+
 // The failure's text with a full stop added when its last character sorts
 // after ".".
 QString FailureText(const QString& message);
 
 // The one place where a failure that escaped a click handler is told, in the
 // player's language where it is one the game knows: a box with a stop icon,
-// one OK button and the application's title; the game goes on with its
+// one OK button and the program's name as its caption; the game goes on with its
 // windows as they were.
 void ReportFailure(const QString& message);
 

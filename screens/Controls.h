@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+
+// The game's own controls, where Qt's do not behave as the game's windows must.
+
+namespace havlo {
+
+// A one-line text box whose rule binds every way a player puts text in:
+// typing, and pasting by shortcut, context menu, middle click or drop. The
+// rule: no longer than the box's limit, and nothing the box cannot show. A
+// paste or drop that breaks it is refused whole, with the system's beep; a
+// key typed past the limit is refused silently. Text the game writes is not
+// bound by the rule.
+class OneLineEdit final : public QLineEdit {
+    Q_OBJECT
+public:
+    // `limit` 0 for the longest text any box holds.
+    OneLineEdit(int limit, QWidget* parent);
+
+signals:
+    void pasteRefused();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool typing_ = false;
+};
+
+// A radio button that takes a click anywhere in the box its layout gives it,
+// not only on its mark and caption.
+class BoxRadioButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+};
+
+// A label or picture that the player can press: a click (press and release
+// over it), Space or Enter when it has the focus, or a screen reader's "Press"
+// action, which it offers as a button.
+class PressableLabel final : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PressableLabel(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace havlo
