@@ -1,17 +1,21 @@
 #include "Appearance.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QList>
 #include <QPalette>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-#include "Layout.h"
+#include "Language.h"
 
 namespace havlo {
 
@@ -99,6 +103,16 @@ void ApplyLook(QWidget& widget, Look look)
         widget.setPalette(palette);
         widget.setAutoFillBackground(true);
     }
+}
+
+QPixmap LoadPicture(const QString& path)
+{
+    const QString spoken = InLanguage(path, LanguageInUse());
+    // An icon looks for the "@2x" form itself, and gives each form drawn at
+    // its own size for the density it was made for.
+    const QIcon picture(QFile::exists(spoken) ? spoken : path);
+    const QList<QSize> sizes = picture.availableSizes();
+    return sizes.isEmpty() ? QPixmap() : picture.pixmap(sizes.constFirst(), qApp->devicePixelRatio());
 }
 
 QIcon GameIcon()

@@ -3,7 +3,7 @@
 #include "Inputs.h"
 #include "NativeWindows.h"
 #include "OnClick.h"
-#include "PressableLabel.h"
+#include "Controls.h"
 #include "WindowSet.h"
 
 namespace havlo {

@@ -76,7 +76,7 @@ void TFormFarmType::ShowOnly(FarmKind kind)
     windows_.Household(kind)->ShowForm();
     for (FarmKind other : FarmKinds)
         if (other != kind)
-            windows_.Household(other)->HideForm();
+            windows_.Household(other)->hide();
 }
 
 void TFormFarmType::RadioButtonBishopClick()

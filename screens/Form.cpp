@@ -1,18 +1,15 @@
 #include "Form.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPoint>
-#include <QRect>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSize>
-#include <QString>
 #include <QWindow>
 
-#include "Appearance.h"
+#include <array>
+#include <cstddef>
+
 #include "Language.h"
 #include "Placement.h"
 
@@ -41,6 +38,15 @@ Qt::WindowFlags FlagsFor(Border border)
     return Qt::Window;
 }
 
+// The frame the window manager last gave a window of each border: the next
+// window of that border is sized and placed in it from the start, so that
+// the framing moves it no more. The design's frame until one is framed.
+QMargins& FrameOf(Border border)
+{
+    static std::array<QMargins, 3> frames{NominalFrame, NominalFrame, NominalFrame};
+    return frames[static_cast<std::size_t>(border)];
+}
+
 } // namespace
 
 TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
@@ -51,11 +57,6 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
     setAccessibleName(
         QCoreApplication::translate(WindowWords, spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
-
-    const QSize design(spec.size.width, spec.size.height);
-    SetClientSize(spec.clientSize ? design : design.shrunkBy(NominalFrame));
-    if (!spec.centred)
-        move(spec.place.left, spec.place.top);
 }
 
 void TForm::EnsureBuilt()
@@ -65,39 +66,41 @@ void TForm::EnsureBuilt()
     built_ = true;
     // The scroll area and the canvas draw nothing of their own: the window's
     // background shows through, as it would with the controls on the window.
-    // Made with the controls, so that the sixteen windows hidden at start-up
-    // cost the title nothing.
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus); // the controls keep the design's focus chain
     scroll_->setWidgetResizable(true);    // a window larger than the design leaves the controls at its top left
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setGeometry(rect());
+    scroll_->resize(size());
     canvas_ = new QWidget;
-    scroll_->setWidget(canvas_);
     canvas_->setAutoFillBackground(false);
-    const QSize design(spec_.size.width, spec_.size.height);
-    canvas_->setMinimumSize(spec_.clientSize ? design : design.shrunkBy(NominalFrame));
+    scroll_->setWidget(canvas_);
     BuildControls(*canvas_, controls_);
-    // A control that reaches past the design's client area is never cut.
+    // The design's client area, and more where a control reaches past it,
+    // which is never cut.
+    const QSize design(spec_.size.width, spec_.size.height);
     const QRect extent = canvas_->childrenRect();
-    canvas_->setMinimumSize(canvas_->minimumSize().expandedTo(QSize(extent.right() + 1, extent.bottom() + 1)));
+    canvas_->setMinimumSize((spec_.clientSize ? design : design.shrunkBy(NominalFrame))
+                                .expandedTo(QSize(extent.right() + 1, extent.bottom() + 1)));
     Wire();
 }
 
 // A window is sized and placed before its first show makes its native
 // window: a native window moved between its making and its mapping is mapped
-// where it was made, under openbox at the screen's top-left corner.
+// where it was made, under openbox at the screen's top-left corner. Where the
+// platform knows the frame once the window is made, it is fitted to it at
+// once; an X11 window manager tells it as it frames the window, which moves it.
 void TForm::setVisible(bool visible)
 {
-    if (visible) {
+    const bool first = visible && !shown_;
+    if (first) {
+        shown_ = true;
         EnsureBuilt();
-        if (!placed_) {
-            placed_ = true;
-            SizeAndPlace();
-        }
+        FitTo(FrameOf(spec_.border));
     }
     QWidget::setVisible(visible);
+    if (first)
+        TakeFrame();
 }
 
 void TForm::ShowForm()
@@ -107,7 +110,18 @@ void TForm::ShowForm()
     activateWindow();
 }
 
-void TForm::HideForm() { hide(); }
+void TForm::moveEvent(QMoveEvent* event)
+{
+    TakeFrame();
+    QWidget::moveEvent(event);
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    if (scroll_)
+        scroll_->resize(size());
+    QWidget::resizeEvent(event);
+}
 
 // A dialog frame closes with Escape too, as the toolkit's own dialogs do; a key
 // a control has used never gets here.
@@ -120,94 +134,49 @@ void TForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool TForm::event(QEvent* event)
+// Once the window manager tells the frame, the first time, the window is
+// sized and placed again in it where it differs from the frame taken so far.
+// That is done once: a later move, the player's or the window manager's own,
+// leaves the window where it has been put.
+void TForm::TakeFrame()
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        FitFrame(false);
-        break;
-    // A move before the frame is fitted is the framing's, which the fitting
-    // places again; the fitting is done once, so a later move, the player's
-    // or the window manager's own, leaves the window where it has been put.
-    case QEvent::Move:
-        FitFrame(false);
-        break;
-    // The first paint after the window manager has framed the window is the
-    // first moment its frame is known for sure: the framing need not move or
-    // resize the client area. A window that is painted unframed has no window
-    // manager to frame it.
-    case QEvent::Paint:
-        FitFrame(true);
-        break;
-    case QEvent::Resize:
-        if (scroll_)
-            scroll_->setGeometry(rect());
-        FitFrame(false);
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
+    if (framed_ || !windowHandle())
+        return;
+    const QMargins told = windowHandle()->frameMargins();
+    if (told.isNull())
+        return;
+    framed_ = true;
+    FrameOf(spec_.border) = told;
+    if (told != fitted_)
+        FitTo(told);
 }
 
-// A sizeable window can be made larger or smaller by the player; the others
-// keep the size they are given.
-void TForm::SetClientSize(QSize client)
-{
-    if (spec_.border == Border::Sizeable)
-        resize(client);
-    else
-        setFixedSize(client);
-}
-
-// The window manager's frame once it has told it, the design's until then.
-QMargins TForm::KnownFrame() const
-{
-    if (frame_)
-        return *frame_;
-    const QMargins told = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return told.isNull() ? NominalFrame : told;
-}
-
-// The window takes its size on the screen of the active window, then its
-// place: the design's place of the outer frame (the title window centred by
-// its outer frame), moved only as far as it takes for the whole frame to lie
-// on the screen's free area.
-void TForm::SizeAndPlace()
+// The window takes its size and place on the free area of the screen of the
+// active window.
+void TForm::FitTo(const QMargins& frame)
 {
     const QWindow* active = QGuiApplication::focusWindow();
-    QScreen* screen = active ? active->screen() : this->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = KnownFrame();
-    const QRect area = screen->availableGeometry();
-    const QSize client =
-        ClientArea(QSize(spec_.size.width, spec_.size.height), spec_.clientSize, frame, canvas_->minimumSize(), area);
-    SetClientSize(client);
-    const QSize outer = client.grownBy(frame);
-    const QPoint design = spec_.centred ? CentredOn(outer, area) : QPoint(spec_.place.left, spec_.place.top);
-    const QPoint place = OnArea(QRect(design, outer), area);
+    fitted_ = frame;
+    const Fit fit = FitOnScreen({.place = {spec_.place.left, spec_.place.top},
+                                 .size = {spec_.size.width, spec_.size.height},
+                                 .clientSize = spec_.clientSize,
+                                 .centred = spec_.centred},
+                                canvas_->minimumSize(), frame, screen->availableGeometry());
+    // A sizeable window can be made larger or smaller by the player; the
+    // others keep the size they are given.
+    if (spec_.border == Border::Sizeable)
+        resize(fit.client);
+    else
+        setFixedSize(fit.client);
     // Once on the screen, through the native window: the widget's own record
     // of the frame can lag behind the window manager's.
     if (windowHandle() && windowHandle()->isVisible())
-        windowHandle()->setFramePosition(place);
+        windowHandle()->setFramePosition(fit.place);
     else
-        move(place);
-}
-
-// Once the window manager has framed the window (or it is painted without a
-// frame), the window is sized and placed again by its real frame.
-void TForm::FitFrame(bool painted)
-{
-    if (frame_ || !windowHandle())
-        return;
-    const QMargins told = windowHandle()->frameMargins();
-    if (told.isNull() && !painted)
-        return;
-    frame_ = told;
-    SizeAndPlace();
+        move(fit.place);
 }
 
 } // namespace havlo

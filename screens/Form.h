@@ -4,14 +4,12 @@
 #include <QString>
 #include <QWidget>
 
-class QKeyEvent;
-class QScrollArea;
-
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "Layout.h"
+
+class QScrollArea;
 
 namespace havlo {
 
@@ -35,8 +33,8 @@ struct FormSpec {
     const char* accessibleName = nullptr; // the caption, where this is null
 };
 
-// The frame the design's outer sizes include, used until the window manager
-// tells the real one.
+// The frame the design's outer sizes include, taken for a window's frame
+// until the window manager has framed one like it.
 inline constexpr QMargins NominalFrame{4, 25, 4, 4};
 
 // Every window of the game: built once from its layout, never destroyed before
@@ -54,22 +52,16 @@ public:
     // Makes the window visible, raises and activates it (a minimised window
     // stays minimised).
     void ShowForm();
-    void HideForm();
     // Drops the hidden window's native window; its next show makes a new one
     // (for one that another program has destroyed: NativeWindows.h).
     void DropNativeWindow() { destroy(); }
 
-    const FormSpec& Spec() const { return spec_; }
-    // Where the controls stand, once they are made: the design's client
-    // area, inside the scroll area.
-    const QWidget& Canvas() const { return *canvas_; }
     const ControlList& Controls() const { return controls_; }
 
     // A window's controls are made when it is first shown or one of them is
     // first reached: sixteen windows wait hidden at start-up, and the title
     // should not wait for them.
     void EnsureBuilt();
-    bool IsBuilt() const { return built_; }
 
     // The control of this window named `name`; the window's controls are made
     // on this first reach if they are not yet. A name that the layout does not
@@ -91,24 +83,24 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Connects the handlers and sets the first focus, once the controls exist.
     virtual void Wire() {}
 
 private:
-    void FitFrame(bool painted);
-    void SizeAndPlace();
-    QMargins KnownFrame() const;
-    void SetClientSize(QSize client);
+    void FitTo(const QMargins& frame);
+    void TakeFrame();
 
     const FormSpec spec_;
     ControlList controls_;
     QScrollArea* scroll_ = nullptr;
     QWidget* canvas_ = nullptr;
     bool built_ = false;
-    bool placed_ = false;             // shown once, and placed then
-    std::optional<QMargins> frame_;   // the real frame, once the window system has framed the window
+    bool shown_ = false;  // shown once, and sized and placed then
+    bool framed_ = false; // the window manager has told its frame
+    QMargins fitted_;     // the frame the window was last sized and placed in
 };
 
 } // namespace havlo

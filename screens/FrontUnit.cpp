@@ -6,7 +6,7 @@
 
 #include "Country.h"
 #include "OnClick.h"
-#include "PressableLabel.h"
+#include "Controls.h"
 #include "WindowSet.h"
 
 namespace havlo {
@@ -53,7 +53,7 @@ void TMainForm::Wire() { OnClick(Control<PressableLabel>("EnterGameLabel"), this
 void TMainForm::EnterGameLabelClick()
 {
     windows_.CountryForm->ShowForm();
-    HideForm();
+    hide();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -182,7 +182,7 @@ void TFormInput::ButtonInputStartClick()
         ShowConversionFailure();
         return;
     }
-    HideForm();
+    hide();
     windows_.FormFarmType->ShowForm();
 }
 

@@ -1,36 +1,22 @@
 #include "Layout.h"
 
-#include <QApplication>
-#include <QChar>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHash>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPoint>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QString>
 #include <QStringList>
-#include <QValidator>
 #include <QVariant>
-#include <QtMath>
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "Appearance.h"
+#include "Controls.h"
 #include "Language.h"
-#include "PressableLabel.h"
 
 namespace havlo {
 
@@ -40,125 +26,10 @@ constexpr const char* AutoSizeProperty = "havloAutoSize";
 constexpr const char* FollowersProperty = "havloFollowers"; // names of the units after an amount
 constexpr const char* DesignLeftProperty = "havloDesignLeft";
 
-// Qt's radio button takes a click on its mark and caption only; the game's
-// takes one anywhere in the box that the layout gives it.
-class BoxRadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
 // A text of a layout as the player reads it: in the player's language.
 QString Words(const char* text) { return *text ? QCoreApplication::translate(WindowWords, text) : QString(); }
-
-// A picture as sharp as the densest screen can show it: "title@2x.png" beside
-// "title.png" is drawn for twice the pixel density. QPixmap alone never looks
-// for it, and the plain picture would be blown up and blurred. The pixmap
-// carries its ratio, so its size in the design's pixels stays the same. A
-// picture with words in it has a form in each language ("map_da.png").
-QPixmap LoadPicture(const char* path)
-{
-    QStringList names{Text(path)};
-    if (const QString language = LanguageInUse(); !language.isEmpty())
-        names.prepend(InLanguage(names.constFirst(), language));
-    for (const QString& plain : std::as_const(names)) {
-        const int dot = plain.lastIndexOf(u'.');
-        for (int ratio = qCeil(qApp->devicePixelRatio()); ratio > 1; --ratio) {
-            QPixmap dense(plain.left(dot) + QStringLiteral("@%1x").arg(ratio) + plain.mid(dot));
-            if (!dense.isNull()) {
-                dense.setDevicePixelRatio(ratio);
-                return dense;
-            }
-        }
-        if (QPixmap picture(plain); !picture.isNull())
-            return picture;
-    }
-    return {};
-}
-
-int beeps = 0; // so far in this run
-
-// The longest text any box holds: a box "without a limit" takes every length
-// up to this one. It is QLineEdit's own default maximum, the most the game's
-// boxes have always held; a longer text would only ever be a slip of the
-// clipboard, and would cost a relayout of all of it on every key.
-constexpr int LongestText = 32767;
-
-// What a one-line box cannot show: a character with no mark of its own. The
-// control characters (a line break, a tab, the C0 and C1 controls and DEL),
-// the line and paragraph separators and the object replacement character are
-// kept in QLineEdit's text but drawn as a blank or a tab's gap; the format
-// characters (a zero width space or byte order mark copied from a page, a
-// soft hyphen, a direction mark) are drawn as nothing. A box holding one
-// looks like a number that the game then refuses, with nothing visible to
-// mend. The boxes hold numbers, so no text they need is lost with them.
-bool Unshowable(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return c == QChar::ObjectReplacementCharacter;
-    }
-}
-
-class OneLineText final : public QValidator {
-public:
-    OneLineText(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-    State validate(QString& input, int&) const override
-    {
-        // by whole characters: some format characters lie beyond the first plane
-        return input.size() > limit_ || std::ranges::any_of(input.toUcs4(), Unshowable) ? Invalid : Acceptable;
-    }
-
-private:
-    const int limit_;
-};
-
-// A one-line text box whose rule binds every way a player puts text in:
-// typing, and pasting by shortcut, context menu, middle click or drop. The
-// rule: no longer than the box's limit (LongestText for a box without one),
-// and nothing the box cannot show. QLineEdit's own maximum length would cut a
-// paste to the characters that fit (even between the two halves of a
-// surrogate pair) and take that. Every one of those ways ends in the
-// validator instead, whose refusal undoes the whole edit; so the rule lives
-// there, and the line edit's own maximum is set beyond any text, never to cut.
-// A refused paste or drop beeps. Qt signals a refusal also for a key typed
-// past the limit, which stays silent as it always was, and for setText with a
-// text that breaks the rule, which it keeps: text the game writes is not
-// limited, and it is no player's edit (setText clears the modified state,
-// which a player's edit has already set when the refusal is signalled).
-class OneLineEdit final : public QLineEdit {
-public:
-    OneLineEdit(int limit, QWidget* parent) : QLineEdit(parent)
-    {
-        setMaxLength(std::numeric_limits<int>::max());
-        setValidator(new OneLineText(limit, this));
-        connect(this, &QLineEdit::inputRejected, this, [this] {
-            if (!typing_ && isModified())
-                Beep();
-        });
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool outer = typing_;
-        typing_ = !event->matches(QKeySequence::Paste);
-        QLineEdit::keyPressEvent(event);
-        typing_ = outer;
-    }
-
-private:
-    bool typing_ = false;
-};
 
 QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent)
 {
@@ -180,7 +51,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         return label;
     }
     case ControlKind::Edit:
-        return new OneLineEdit(spec.maxLength > 0 ? spec.maxLength : LongestText, parent);
+        return new OneLineEdit(spec.maxLength, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(Words(spec.text), parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus
@@ -194,7 +65,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (spec.picture)
-            picture->setPixmap(LoadPicture(spec.picture));
+            picture->setPixmap(LoadPicture(Text(spec.picture)));
         else
             picture->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); // an empty picture keeps its place
         return picture;
@@ -206,7 +77,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     }
     case ControlKind::PressPicture: {
         auto* picture = new PressableLabel(parent);
-        picture->setPicture(LoadPicture(spec.picture));
+        picture->setPicture(LoadPicture(Text(spec.picture)));
         return picture;
     }
     }
@@ -283,14 +154,6 @@ void LinkFollowers(QWidget& window, std::span<const ControlSpec> controls, const
 }
 
 } // namespace
-
-void Beep()
-{
-    ++beeps;
-    QApplication::beep();
-}
-
-int BeepCount() { return beeps; }
 
 void WriteLabel(QLabel& label, const QString& text)
 {

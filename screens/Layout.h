@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Appearance.h"
+
 class QLabel;
 class QString;
 class QWidget;
@@ -27,15 +29,6 @@ enum class ControlKind {
     Picture,      // shows its picture (or nothing) clipped to its box
     PressLabel,   // a centred label that reacts to a click, the keyboard and a screen reader
     PressPicture, // a picture that reacts likewise
-};
-
-// The text styles of the game's windows.
-enum class Look {
-    Window,       // "MS Sans Serif", 13 pixels: every window's own font
-    Bold,         // also the design's bold "News Gothic MT" of the "?" buttons
-    BoldItalic17,
-    Large17,
-    Title,        // red "Kelt", 40 pixels, on black
 };
 
 // Pixels of the 120-dpi design, used as logical pixels.
@@ -82,11 +75,6 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 // Writes a label's text; a label that sizes itself follows its new text, and
 // so do the units that follow the label.
 void WriteLabel(QLabel& label, const QString& text);
-
-// Tells the player that the game refused what they put in: the system's beep.
-// Beeps are counted, so that a test can hear them.
-void Beep();
-int BeepCount();
 
 // The row named `name` of a layout, for the windows that differ from a shared one.
 ControlSpec& Row(ControlList& controls, std::string_view name);

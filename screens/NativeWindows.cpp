@@ -98,21 +98,25 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
         const auto* error = static_cast<const xcb_generic_error_t*>(message);
         if (error->error_code != XCB_WINDOW && error->error_code != XCB_DRAWABLE)
             return false;
-        if (lost_.contains(error->resource_id))
-            return true;
-        return std::any_of(cleanups_.begin(), cleanups_.end(), [error](const auto& requests) {
-            return error->full_sequence > requests.first && error->full_sequence <= requests.second;
+        return std::ranges::any_of(lost_, [error](const Lost& lost) {
+            return error->resource_id == lost.window ||
+                   (error->full_sequence > lost.first && error->full_sequence <= lost.last);
         });
     }
+
+    // The server answers in the order of the requests: once it tells of a
+    // later one, every error of a clean-up made before has come.
+    std::erase_if(lost_, [event](const Lost& lost) { return lost.last != 0 && event->full_sequence > lost.last; });
 
     if (kind == XCB_DESTROY_NOTIFY) {
         const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
         for (const QPointer<TForm>& window : windows_) {
             // A window Qt has dropped itself has no id any more.
             if (window && window->internalWinId() == gone) {
-                lost_.insert(gone);
+                lost_.push_back({.window = gone});
                 // Not while Qt is delivering the X11 events.
-                QMetaObject::invokeMethod(this, [this, window] { if (window) Lose(window); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, window, gone] { Lose(window, gone); }, Qt::QueuedConnection);
             }
         }
     }
@@ -122,17 +126,20 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
 // Closes the window as the player would, if it shows, and drops its dead X11
 // window, so that the next show makes a new one. A hidden window is not
 // closed again: closing the title ends the game.
-void LostWindowWatch::Lose(TForm* window)
+void LostWindowWatch::Lose(TForm* window, std::uint32_t id)
 {
     xcb_connection_t* connection = X11Connection();
     const std::uint32_t first = NextRequest(connection);
-    if (window->isVisible()) {
+    if (window && window->isVisible()) {
         window->close();
         window->hide(); // even one that would not close: its X11 window is gone
     }
-    if (window->testAttribute(Qt::WA_WState_Created))
+    if (window && window->testAttribute(Qt::WA_WState_Created))
         window->DropNativeWindow();
-    cleanups_.emplace_back(first, NextRequest(connection));
+    const std::uint32_t last = NextRequest(connection);
+    for (Lost& lost : lost_)
+        if (lost.window == id)
+            lost = {.window = id, .first = first, .last = last};
     xcb_flush(connection);
 }
 

@@ -5,8 +5,6 @@
 #include <QPointer>
 
 #include <cstdint>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 class QWidget;
@@ -36,18 +34,19 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void Lose(TForm* window);
+    // An X11 window that another program destroyed. Qt may still draw to it
+    // or unmap it until the game has dropped it; the requests that drop it
+    // and its children, whose ids the game never learns, are those in
+    // (first, last] by their sequence numbers, once made.
+    struct Lost {
+        std::uint32_t window;
+        std::uint32_t first = 0, last = 0;
+    };
+
+    void Lose(TForm* window, std::uint32_t id);
 
     std::vector<QPointer<TForm>> windows_;
-    // The X11 windows destroyed by another program: Qt may still draw to
-    // them or unmap them before they are dropped. A client takes its new
-    // window ids from its own range in ascending order, so an id comes back,
-    // if ever, only once the range is spent.
-    std::unordered_set<std::uint32_t> lost_;
-    // The requests made while a lost window is closed and dropped, by their
-    // sequence numbers (first, last]: Qt's clean-up of a dead window and its
-    // children, whose ids the game never learns.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> cleanups_;
+    std::vector<Lost> lost_;
 };
 
 // Qt's X11 platform shows the program's name in place of an empty window

@@ -4,32 +4,21 @@
 
 namespace havlo {
 
-QPoint CentredOn(QSize frame, const QRect& area)
+Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area)
 {
-    const auto start = [](int from, int room, int length) {
-        const int spare = room - length;
-        // Rounded down, so that a frame wider than the area is off by its half
-        // pixel the same way as a narrower one.
-        return from + (spare >= 0 ? spare / 2 : (spare - 1) / 2);
-    };
-    return {start(area.left(), area.width(), frame.width()), start(area.top(), area.height(), frame.height())};
-}
-
-QSize ClientArea(QSize design, bool clientSize, const QMargins& frame, QSize needed, const QRect& area)
-{
-    const QSize wanted = (clientSize ? design : design.shrunkBy(frame)).expandedTo(needed);
-    return wanted.boundedTo(area.size().shrunkBy(frame));
-}
-
-QPoint OnArea(const QRect& frame, const QRect& area)
-{
+    const QSize wanted = (design.clientSize ? design.size : design.size.shrunkBy(frame)).expandedTo(needed);
+    const QSize client = wanted.boundedTo(area.size().shrunkBy(frame));
+    const QSize outer = client.grownBy(frame);
+    const QPoint at = design.centred ? area.topLeft() + QPoint(std::max(0, area.width() - outer.width()) / 2,
+                                                               std::max(0, area.height() - outer.height()) / 2)
+                                     : design.place;
     // Into [from, from + room) along one axis: the far edge first, so that a
     // frame larger than the room keeps its near edge on it.
-    const auto start = [](int at, int length, int from, int room) {
-        return std::max(from, std::min(at, from + room - length));
+    const auto onto = [](int start, int length, int from, int room) {
+        return std::max(from, std::min(start, from + room - length));
     };
-    return {start(frame.left(), frame.width(), area.left(), area.width()),
-            start(frame.top(), frame.height(), area.top(), area.height())};
+    return {client, {onto(at.x(), outer.width(), area.left(), area.width()),
+                     onto(at.y(), outer.height(), area.top(), area.height())}};
 }
 
 } // namespace havlo

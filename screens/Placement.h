@@ -7,22 +7,32 @@
 
 namespace havlo {
 
-// The top-left of an outer frame of `frame` size centred on `area`; an odd
-// remainder leaves the frame half a pixel left of or above the centre.
-QPoint CentredOn(QSize frame, const QRect& area);
+// A window as the design places it: the top-left of its outer frame, and
+// either the outer frame's size or, with `clientSize`, the client area's. A
+// centred window is centred on the screen instead of placed.
+struct Design {
+    QPoint place{};
+    QSize size{};
+    bool clientSize = false;
+    bool centred = false;
+};
 
-// The client area of a window whose design gives `design` as its outer size
-// (or, with `clientSize`, as its client area's), in a frame of `frame`, whose
-// controls need `needed`: never less than they need, so that a frame larger
-// than the design's cuts no picture, and no more than `area` (the free part of
-// a screen) leaves inside the frame, where the content scrolls instead.
-QSize ClientArea(QSize design, bool clientSize, const QMargins& frame, QSize needed, const QRect& area);
+// The size of a window's client area, and the top-left of its outer frame.
+struct Fit {
+    QSize client{};
+    QPoint place{};
+    bool operator==(const Fit&) const = default;
+};
 
-// Where an outer frame at `frame` is put so that the whole of it lies on
-// `area` (the free part of a screen): a frame on the area stays where it is,
-// any other moves the least distance that brings it onto the area. A frame
-// larger than the area (which the game sizes to fit first) shows its
+// The one rule that sizes and places every window, in a frame of `frame`, on
+// a screen whose free part (the screen less its panels) is `area`. The client
+// area is the design's, never less than the controls need (`needed`), so that
+// a frame larger than the design's cuts no picture, and no more than `area`
+// leaves inside the frame, where the content scrolls instead. The frame
+// stands at the design's place, or centred on `area` (an odd remainder leaves
+// it half a pixel left of or above the centre), and moves the least distance
+// that brings it wholly onto `area`; a frame larger than `area` shows its
 // top-left part.
-QPoint OnArea(const QRect& frame, const QRect& area);
+Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area);
 
 } // namespace havlo

@@ -70,9 +70,6 @@ public:
     std::unique_ptr<TFormBondiLand> FormBondiLand;
     std::unique_ptr<TCountryForm> CountryForm;
 
-    // Every window, in the order of creation.
-    const std::vector<TForm*>& Windows() const { return windows_; }
-
     THouseholdForm* Household(FarmKind kind) const;
     TForm* Stock(FarmKind kind) const;
     TForm* Land(FarmKind kind) const;

@@ -191,7 +191,7 @@ class MonkeyTest : public ScreenFixture {
     QList<havlo::TForm*> VisibleForms() const
     {
         QList<havlo::TForm*> shown;
-        for (havlo::TForm* form : windows->Windows())
+        for (havlo::TForm* form : Windows())
             if (form->isVisible())
                 shown << form;
         return shown;

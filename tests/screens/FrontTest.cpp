@@ -17,8 +17,7 @@
 #include <utility>
 
 #include "Failure.h"
-#include "Layout.h"
-#include "PressableLabel.h"
+#include "Controls.h"
 #include "ScreenFixture.h"
 
 using havlo::PressableLabel;
@@ -26,7 +25,7 @@ using havlo::PressableLabel;
 class FrontTest : public ScreenFixture {
     Q_OBJECT
 
-    QLineEdit* Box(const char* name) const { return Control<QLineEdit>("FormInput", name); }
+    havlo::OneLineEdit* Box(const char* name) const { return Control<havlo::OneLineEdit>("FormInput", name); }
     void OpenInput()
     {
         Click(Control<PressableLabel>("MainForm", "EnterGameLabel"));
@@ -42,14 +41,26 @@ class FrontTest : public ScreenFixture {
 private slots:
     void windowsAreCreatedInOrderAndOnlyTheTitleShows()
     {
-        QStringList created;
-        for (havlo::TForm* form : windows->Windows())
-            created << form->objectName();
-        QCOMPARE(created, (QStringList{"MainForm", "FormInput", "FormBondiHousehold", "FormCommunity",
-                                       "FormFarmType", "FormChiefHousehold", "FormPoorHousehold",
-                                       "FormBishopHousehold", "FormBishopStock", "FormChiefStock", "FormPoorStock",
-                                       "FormPoorLand", "FormChiefLand", "FormBishopLand", "FormBondiStock",
-                                       "FormBondiLand", "CountryForm"}));
+        EndGame();
+        // Each window takes its caption as it is made.
+        struct Made : QObject {
+            QStringList names;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowTitleChange && watched->inherits("havlo::TForm") &&
+                    !names.contains(watched->objectName()))
+                    names << watched->objectName();
+                return false;
+            }
+        } made;
+        qApp->installEventFilter(&made);
+        StartGame();
+        qApp->removeEventFilter(&made);
+        QCOMPARE(made.names, (QStringList{"MainForm", "FormInput", "FormBondiHousehold", "FormCommunity",
+                                          "FormFarmType", "FormChiefHousehold", "FormPoorHousehold",
+                                          "FormBishopHousehold", "FormBishopStock", "FormChiefStock", "FormPoorStock",
+                                          "FormPoorLand", "FormChiefLand", "FormBishopLand", "FormBondiStock",
+                                          "FormBondiLand", "CountryForm"}));
         QCOMPARE(VisibleWindows(), QStringList{"MainForm"});
     }
 
@@ -131,7 +142,7 @@ private slots:
                 windows->MainForm->close();
                 return;
             }
-            for (havlo::TForm* form : windows->Windows())
+            for (havlo::TForm* form : Windows())
                 if (form->isVisible() && !(chooser && form->objectName() == "FormFarmType"))
                     form->close();
             if (chooser) // pressed on one of its buttons, it reaches the window
@@ -239,20 +250,22 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         OpenInput();
-        const int beeps = havlo::BeepCount();
+        QSignalSpy refused(Box(qPrintable(box)), &havlo::OneLineEdit::pasteRefused);
         QTest::keyClicks(Box(qPrintable(box)), typed);
         QCOMPARE(Box(qPrintable(box))->text(), kept);
-        QCOMPARE(havlo::BeepCount(), beeps); // a key past the limit is refused silently
+        QCOMPARE(refused.count(), 0); // a key past the limit is refused silently
     }
 
     // A paste whose result would not fit the box's limit, or would hold a
     // character that a one-line box cannot show, leaves the box as it was and
     // beeps once; any other is taken whole. A box without a limit holds as much
-    // as QLineEdit ever did, and no more. The drop lands at the end of the text
-    // and replaces no selection, and so does a middle click.
+    // as QLineEdit ever did, and no more: the decision boxes of a household as
+    // well as the input screen's. The drop lands at the end of the text and
+    // replaces no selection, and so does a middle click.
     void pastesAreTakenOrRefusedWhole_data()
     {
         QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("selected"); // the whole text before the paste
@@ -264,8 +277,10 @@ private slots:
             QString before{};
             bool selected = false;
             QString pasted{}, after{};
+            const char* window = "FormInput";
         };
         const QString cow = QString::fromUtf8("\U0001F404"); // one character, two UTF-16 units
+        const char* bishop = "FormBishopHousehold";
         const Case cases[] = {
             {.name = "1e39 into the floor box", .box = "EditInputHouseholdFloor", .pasted = "1e39"},
             {.name = "$FFFFFFFF into a rents box", .box = "EditInputChiefFarmRents", .pasted = "$FFFFFFFF"},
@@ -303,6 +318,12 @@ private slots:
              .pasted = QString(32'767, u'9')},
             {.name = "over a selection, the longest", .box = "EditInputCattleFodder", .before = "4400",
              .selected = true, .pasted = QString(32'767, u'9'), .after = QString(32'767, u'9')},
+            {.name = "cull, line break", .box = "EditCowCull", .pasted = "3\n", .window = bishop},
+            {.name = "seals, tab", .box = "EditDecisionBoxSeals", .pasted = "1\t2", .window = bishop},
+            {.name = "cull, 200,000 digits", .box = "EditCaprineCull", .pasted = QString(200'000, u'9'),
+             .window = bishop},
+            {.name = "caribou, the longest a box holds", .box = "EditDecisionCaribou", .pasted = QString(32'767, u'9'),
+             .after = QString(32'767, u'9'), .window = bishop},
         };
         const std::pair<Paste, const char*> ways[] = {{Paste::Shortcut, "Ctrl+V"},
                                                       {Paste::ShiftInsert, "Shift+Insert"},
@@ -314,20 +335,21 @@ private slots:
                 if ((way == Paste::Drop || way == Paste::MiddleClick) && row.selected)
                     continue;
                 QTest::addRow("%s, %s", row.name, wayName)
-                    << int(way) << row.box << row.before << row.selected << row.pasted
+                    << int(way) << row.window << row.box << row.before << row.selected << row.pasted
                     << (row.after.isNull() ? row.before : row.after);
             }
     }
     void pastesAreTakenOrRefusedWhole()
     {
         QFETCH(int, way);
+        QFETCH(QString, window);
         QFETCH(QString, box);
         QFETCH(QString, before);
         QFETCH(bool, selected);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
-        OpenInput();
-        QLineEdit* edit = Box(qPrintable(box));
+        Form(window)->ShowForm();
+        auto* edit = Control<havlo::OneLineEdit>(window, qPrintable(box));
         edit->setText(before);
         if (selected)
             edit->selectAll();
@@ -338,7 +360,7 @@ private slots:
         clipboard->setText(pasted, mode);
         QCOMPARE(clipboard->text(mode), pasted);
         const QPoint end(edit->width() - 2, edit->height() / 2);
-        const int beeps = havlo::BeepCount();
+        QSignalSpy refused(edit, &havlo::OneLineEdit::pasteRefused);
         switch (Paste(way)) {
         case Paste::Shortcut:
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -372,7 +394,7 @@ private slots:
             break;
         }
         QCOMPARE(edit->text(), after);
-        QCOMPARE(havlo::BeepCount() - beeps, after == before ? 1 : 0); // every row pastes something
+        QCOMPARE(refused.count(), after == before ? 1 : 0); // every row pastes something
     }
 
     void tabFollowsTheDesignOrder()
@@ -409,38 +431,40 @@ private slots:
     }
 
     // An overflow of the floor area escapes "Start"'s own handling and reaches
-    // the one failure handler; the game goes on. No player can type or paste
-    // "1e39" into the three-character box; a text the game writes is not
-    // limited, so the test writes it so.
-    void overflowAtStartReachesTheFailureHandler()
+    // the one failure handler, as any failure of a handler does; the game goes
+    // on. No player can type or paste "1e39" into the three-character box; a
+    // text the game writes is not limited, so the test writes it so.
+    void overflowReachesTheFailureHandler_data()
     {
+        QTest::addColumn<bool>("atStart"); // else from a handler of its own
+        QTest::newRow("at Start") << true;
+        QTest::newRow("in a handler") << false;
+    }
+    void overflowReachesTheFailureHandler()
+    {
+        QFETCH(bool, atStart);
         OpenInput();
         Defaults();
-        const int beeps = havlo::BeepCount();
+        QSignalSpy refused(Box("EditInputHouseholdFloor"), &havlo::OneLineEdit::pasteRefused);
         Box("EditInputHouseholdFloor")->setText("1e39");
         QCOMPARE(Box("EditInputHouseholdFloor")->text(), QString("1e39"));
-        QCOMPARE(havlo::BeepCount(), beeps); // no player's edit was refused
+        QCOMPARE(refused.count(), 0); // no player's edit was refused
         const havlo::ScenarioParameters before = state->Scenario;
-        const auto shown = AnswerBox([&] { Start(); });
+        const auto shown = AnswerBox([&] {
+            if (atStart) {
+                Start();
+                return;
+            }
+            havlo::ScenarioTexts texts = havlo::ApplyDefaults();
+            texts[havlo::At(havlo::ScenarioField::HouseholdFloor)] = "4e38";
+            havlo::RunHandler([&] { havlo::ReadScenario(state->Scenario, texts); });
+        });
         QVERIFY(shown.shown);
         QCOMPARE(shown.icon, QMessageBox::Critical);
-        QCOMPARE(shown.title, QApplication::applicationDisplayName());
+        QCOMPARE(shown.title, QString("havlo"));
         QCOMPARE(shown.text, QString("Floating point overflow."));
         QCOMPARE(state->Scenario, before);
         QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
-    }
-
-    void overflowReachesTheFailureHandler()
-    {
-        havlo::ScenarioTexts texts = havlo::ApplyDefaults();
-        texts[havlo::At(havlo::ScenarioField::HouseholdFloor)] = "4e38";
-        const havlo::ScenarioParameters before = state->Scenario;
-        const auto shown = AnswerBox([&] { havlo::RunHandler([&] { havlo::ReadScenario(state->Scenario, texts); }); });
-        QVERIFY(shown.shown);
-        QCOMPARE(shown.icon, QMessageBox::Critical);
-        QCOMPARE(shown.title, QApplication::applicationDisplayName());
-        QCOMPARE(shown.text, QString("Floating point overflow."));
-        QCOMPARE(state->Scenario, before);
     }
 };
 

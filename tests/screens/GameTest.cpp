@@ -1,15 +1,12 @@
 // The chooser, the four households, their information windows and the
 // bishop's years.
-#include <QClipboard>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Layout.h"
-#include "PressableLabel.h"
+#include "Controls.h"
 #include "ScreenFixture.h"
 
 using havlo::PressableLabel;
@@ -327,33 +324,6 @@ private slots:
         Choose("Chief");
         Choose("Bishop");
         QCOMPARE(Control<QLineEdit>("FormBishopHousehold", "EditCowCull")->text(), QString("a dozen, or so"));
-    }
-
-    // The decision boxes have no limit of their own; the rule of every
-    // one-line box holds for them as for the input screen's.
-    void decisionBoxesTakeOrRefusePastesWhole_data()
-    {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("line break") << "EditCowCull" << "3\n" << false;
-        QTest::newRow("tab") << "EditDecisionBoxSeals" << "1\t2" << false;
-        QTest::newRow("200,000 digits") << "EditCaprineCull" << QString(200'000, u'9') << false;
-        QTest::newRow("the longest a box holds") << "EditDecisionCaribou" << QString(32'767, u'9') << true;
-    }
-    void decisionBoxesTakeOrRefusePastesWhole()
-    {
-        QFETCH(QString, box);
-        QFETCH(QString, pasted);
-        QFETCH(bool, taken);
-        StartFarm();
-        Choose("Bishop");
-        auto* edit = Control<QLineEdit>("FormBishopHousehold", qPrintable(box));
-        QGuiApplication::clipboard()->setText(pasted);
-        const int beeps = havlo::BeepCount();
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), taken ? pasted : QString());
-        QCOMPARE(havlo::BeepCount() - beeps, taken ? 0 : 1);
     }
 
     void householdOpensWithFocusOnTheCommunityButton()

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "PressableLabel.h"
+#include "Controls.h"
 #include "ScreenFixture.h"
 
 using havlo::PressableLabel;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 
 #include <algorithm>
@@ -31,7 +32,7 @@
 #include "BishopHousehold.h"
 #include "FarmBishop.h"
 #include "Layout.h"
-#include "PressableLabel.h"
+#include "Controls.h"
 #include "ScreenFixture.h"
 #include "StockBishop.h"
 
@@ -40,6 +41,8 @@ using havlo::ControlList;
 using havlo::ControlSpec;
 using havlo::FormSpec;
 using havlo::TForm;
+
+Q_DECLARE_METATYPE(havlo::ControlList)
 
 namespace {
 
@@ -118,10 +121,13 @@ class LayoutTest : public ScreenFixture {
         havlo::GameState state;
         const havlo::WindowSet windows(state);
         QStringList names;
-        for (const TForm* form : windows.Windows())
+        for (const TForm* form : Windows())
             names << form->objectName();
         return names;
     }
+
+    // Where a window's controls stand: the content of its scroll area.
+    static QWidget& Canvas(const TForm& form) { return *form.findChild<QScrollArea*>()->widget(); }
 
     // The texts that the bishop's windows take in play: a year on from the
     // default scenario, and the stock as it then stands.
@@ -140,7 +146,7 @@ class LayoutTest : public ScreenFixture {
     {
         form.EnsureBuilt();
         QStringList texts{form.windowTitle(), form.accessibleName()};
-        for (const QWidget* widget : form.Canvas().findChildren<QWidget*>()) {
+        for (const QWidget* widget : Canvas(form).findChildren<QWidget*>()) {
             if (const auto* label = qobject_cast<const QLabel*>(widget))
                 texts << label->text();
             else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -161,7 +167,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QRect>("geometry"); // null where the text decides the size
         QTest::newRow("group box") << "Box" << "QGroupBox" << QRect(10, 10, 200, 150);
-        QTest::newRow("edit in the box") << "BoxEdit" << "QLineEdit" << QRect(8, 20, 50, 24);
+        QTest::newRow("edit in the box") << "BoxEdit" << "havlo::OneLineEdit" << QRect(8, 20, 50, 24);
         QTest::newRow("button in the box") << "BoxButton" << "QPushButton" << QRect(8, 50, 60, 25);
         QTest::newRow("radio button") << "Radio" << "QRadioButton" << QRect(220, 100, 80, 17);
         QTest::newRow("label sizing itself") << "Plain" << "QLabel" << QRect();
@@ -182,7 +188,7 @@ private slots:
         QCOMPARE(widget->metaObject()->className(), className);
         if (!geometry.isNull())
             QCOMPARE(widget->geometry(), geometry);
-        const QWidget* parent = name.startsWith("Box") && name != "Box" ? form->findChild<QWidget*>("Box") : &form->Canvas();
+        const QWidget* parent = name.startsWith("Box") && name != "Box" ? form->findChild<QWidget*>("Box") : &Canvas(*form);
         QCOMPARE(widget->parentWidget(), parent);
     }
 
@@ -252,33 +258,29 @@ private slots:
 
     void layoutFaultsAreTold_data()
     {
-        QTest::addColumn<QString>("fault");
+        using enum ControlKind;
+        QTest::addColumn<ControlList>("controls");
         QTest::addColumn<QString>("told");
-        QTest::newRow("unknown parent") << "unknown parent" << "control Orphan names no earlier control as its parent: Nowhere";
-        QTest::newRow("parent after child") << "parent after child" << "control Early names no earlier control as its parent: Late";
-        QTest::newRow("duplicate name") << "duplicate name" << "two controls are named Twice";
-        QTest::newRow("unit after nothing") << "unit after nothing" << "control Unit follows no label beside it: Nowhere";
+        QTest::newRow("unknown parent") << ControlList{{.name = "Orphan", .parent = "Nowhere", .text = "?"}}
+                                        << "control Orphan names no earlier control as its parent: Nowhere";
+        QTest::newRow("parent after child") << ControlList{{.name = "Early", .parent = "Late"},
+                                                           {.name = "Late", .kind = GroupBox}}
+                                            << "control Early names no earlier control as its parent: Late";
+        QTest::newRow("duplicate name") << ControlList{{.name = "Twice", .text = "1"},
+                                                       {.name = "Twice", .kind = Button, .text = "2"}}
+                                        << "two controls are named Twice";
+        QTest::newRow("unit after nothing") << ControlList{{.name = "Unit", .text = "kg", .follows = "Nowhere"}}
+                                            << "control Unit follows no label beside it: Nowhere";
         QTest::newRow("unit after another box's amount")
-            << "unit after another box's amount" << "control Unit follows no label beside it: Amount";
+            << ControlList{{.name = "Box", .kind = GroupBox},
+                           {.name = "Amount", .parent = "Box", .text = "1"},
+                           {.name = "Unit", .text = "kg", .follows = "Amount"}}
+            << "control Unit follows no label beside it: Amount";
     }
     void layoutFaultsAreTold()
     {
-        QFETCH(QString, fault);
+        QFETCH(ControlList, controls);
         QFETCH(QString, told);
-        using enum ControlKind;
-        ControlList controls;
-        if (fault == "unknown parent")
-            controls = {{.name = "Orphan", .parent = "Nowhere", .text = "?"}};
-        else if (fault == "parent after child")
-            controls = {{.name = "Early", .parent = "Late"}, {.name = "Late", .kind = GroupBox}};
-        else if (fault == "duplicate name")
-            controls = {{.name = "Twice", .text = "1"}, {.name = "Twice", .kind = Button, .text = "2"}};
-        else if (fault == "unit after nothing")
-            controls = {{.name = "Unit", .text = "kg", .follows = "Nowhere"}};
-        else
-            controls = {{.name = "Box", .kind = GroupBox},
-                        {.name = "Amount", .parent = "Box", .text = "1"},
-                        {.name = "Unit", .text = "kg", .follows = "Amount"}};
         TForm form(FixtureFrame, controls);
         try {
             form.EnsureBuilt();
@@ -314,19 +316,18 @@ private slots:
         }
     }
 
+    // The design's size is the outer frame's or the client area's, in the
+    // frame the platform gives the window.
     void formsTakeTheirFrame_data()
     {
         QTest::addColumn<int>("border");
         QTest::addColumn<bool>("clientSize");
         QTest::addColumn<bool>("centred");
-        QTest::addColumn<QSize>("size");
         QTest::addColumn<Qt::WindowFlags>("buttons"); // every frame has a close button, so the player can close it
         const Qt::WindowFlags all = Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-        QTest::newRow("sizeable, outer size") << int(havlo::Border::Sizeable) << false << false
-                                              << QSize(500, 300).shrunkBy(havlo::NominalFrame) << all;
-        QTest::newRow("fixed, client size, centred")
-            << int(havlo::Border::Fixed) << true << true << QSize(500, 300) << all;
-        QTest::newRow("dialog, client size") << int(havlo::Border::Dialog) << true << false << QSize(500, 300)
+        QTest::newRow("sizeable, outer size") << int(havlo::Border::Sizeable) << false << false << all;
+        QTest::newRow("fixed, client size, centred") << int(havlo::Border::Fixed) << true << true << all;
+        QTest::newRow("dialog, client size") << int(havlo::Border::Dialog) << true << false
                                              << Qt::WindowFlags(Qt::WindowCloseButtonHint);
     }
     void formsTakeTheirFrame()
@@ -334,7 +335,6 @@ private slots:
         QFETCH(int, border);
         QFETCH(bool, clientSize);
         QFETCH(bool, centred);
-        QFETCH(QSize, size);
         QFETCH(Qt::WindowFlags, buttons);
         FormSpec frame = FixtureFrame;
         frame.border = havlo::Border(border);
@@ -344,12 +344,14 @@ private slots:
         TForm form(frame, {});
         QCOMPARE(form.windowTitle(), QString("Fixture"));
         QCOMPARE(form.accessibleName(), QString("A fixture"));
-        QCOMPARE(form.size(), size);
         QCOMPARE(form.font().pixelSize(), 13);
-        QCOMPARE(form.minimumSize() == form.maximumSize(), frame.border != havlo::Border::Sizeable);
         QCOMPARE(form.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint), buttons);
+        form.show();
+        QVERIFY(form.frameGeometry().top() < form.geometry().top()); // framed
+        QCOMPARE(clientSize ? form.size() : form.frameGeometry().size(), QSize(500, 300));
+        QCOMPARE(form.minimumSize() == form.maximumSize(), frame.border != havlo::Border::Sizeable);
         if (!centred)
-            QCOMPARE(form.pos(), QPoint(40, 30));
+            QCOMPARE(form.frameGeometry().topLeft(), QPoint(40, 30));
     }
 
     // ---- The design's rules over the seventeen windows --------------------
@@ -595,7 +597,7 @@ private:
     static void CheckTextsStandApart(const TForm& form)
     {
         const QString window = form.objectName();
-        const QList<QWidget*> widgets = form.Canvas().findChildren<QWidget*>();
+        const QList<QWidget*> widgets = Canvas(form).findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
             if (widget->objectName().isEmpty() || widget->inherits("QMessageBox"))
                 continue;

@@ -14,11 +14,15 @@
 #include <QSizeF>
 
 #include <cstdlib>
+#include <utility>
 
 #include "Placement.h"
 #include "ScreenFixture.h"
 
 using havlo::TForm;
+
+Q_DECLARE_METATYPE(havlo::Design)
+Q_DECLARE_METATYPE(havlo::Fit)
 
 namespace {
 
@@ -44,103 +48,115 @@ private slots:
                  "run with the offscreen platform's configfile=screen-1280x1024.json");
     }
 
-    void placeOnArea_data()
+    void fitOnScreen_data()
     {
-        QTest::addColumn<QRect>("frame");
-        QTest::addColumn<QRect>("area");
-        QTest::addColumn<QPoint>("place");
-        const QRect desk(0, 0, 1280, 1024);
-        QTest::newRow("fits") << QRect(375, 82, 556, 643) << desk << QPoint(375, 82);
-        QTest::newRow("on the last rows and columns") << QRect(980, 824, 300, 200) << desk << QPoint(980, 824);
-        QTest::newRow("right end off") << QRect(1100, 100, 556, 643) << desk << QPoint(724, 100);
-        QTest::newRow("right of the screen") << QRect(1280, 100, 264, 206) << desk << QPoint(1016, 100);
-        QTest::newRow("left off") << QRect(-10, 100, 300, 200) << desk << QPoint(0, 100);
-        QTest::newRow("top off") << QRect(100, -5, 300, 200) << desk << QPoint(100, 0);
-        QTest::newRow("bottom off") << QRect(100, 900, 300, 200) << desk << QPoint(100, 824);
-        QTest::newRow("below the screen") << QRect(100, 1100, 300, 200) << desk << QPoint(100, 824);
-        // Sized to fit first; a frame that is larger all the same shows its top-left.
-        QTest::newRow("larger than the screen both ways") << QRect(-50, -60, 1500, 1200) << desk << QPoint(0, 0);
-        QTest::newRow("right of the screen and wider than it") << QRect(1300, 100, 1500, 300) << desk << QPoint(0, 100);
-        QTest::newRow("bishop's household above a bottom panel")
-            << QRect(215, 351, 705, 563) << QRect(0, 0, 1280, 680) << QPoint(215, 117);
-        QTest::newRow("screen right of another, under a top panel")
-            << QRect(375, 82, 556, 643) << QRect(1280, 30, 1024, 738) << QPoint(1280, 82);
-    }
-    void placeOnArea()
-    {
-        QFETCH(QRect, frame);
-        QFETCH(QRect, area);
-        QFETCH(QPoint, place);
-        QCOMPARE(havlo::OnArea(frame, area), place);
-    }
-
-    void clientArea_data()
-    {
-        QTest::addColumn<QSize>("design");
-        QTest::addColumn<bool>("clientSize");
-        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<havlo::Design>("design");
         QTest::addColumn<QSize>("needed");
+        QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("area");
-        QTest::addColumn<QSize>("client");
-        const QRect desk(0, 0, 1280, 1024);
+        QTest::addColumn<havlo::Fit>("fit");
+        struct Row {
+            const char* name;
+            havlo::Design design;
+            QSize needed{};
+            QMargins frame{};
+            QRect area{0, 0, 1280, 1024};
+            havlo::Fit fit;
+        };
         const QMargins nominal(4, 25, 4, 4);
-        const QSize map(466, 318), picture(457, 289);
-        QTest::newRow("outer size in the design's frame") << map << false << nominal << picture << desk << QSize(458, 289);
-        QTest::newRow("outer size in a thinner frame") << map << false << QMargins(1, 20, 1, 1) << picture << desk
-                                                       << QSize(464, 297);
-        // Metacity's title bar is 37 pixels high: the picture is not cut.
-        QTest::newRow("picture kept in a taller frame") << map << false << QMargins(5, 37, 5, 5) << picture << desk
-                                                        << QSize(457, 289);
-        QTest::newRow("client size in any frame") << QSize(669, 636) << true << QMargins(5, 37, 5, 5)
-                                                  << QSize(669, 636) << desk << QSize(669, 636);
-        QTest::newRow("taller than the area above a panel")
-            << QSize(669, 636) << true << QMargins(5, 37, 5, 5) << QSize(669, 636) << QRect(0, 0, 1280, 600)
-            << QSize(669, 558);
-        QTest::newRow("larger than the area both ways")
-            << QSize(705, 563) << false << nominal << QSize(697, 534) << QRect(0, 0, 480, 360) << QSize(472, 331);
+        const QMargins tall(5, 37, 5, 5); // metacity's title bar is 37 pixels high
+        // A frameless design of the outer frame's place and size.
+        const auto outer = [](QPoint place, QSize size) { return havlo::Design{.place = place, .size = size}; };
+        const havlo::Design map{.place = {337, 216}, .size = {466, 318}};
+        const havlo::Design title{.size = {669, 636}, .clientSize = true, .centred = true};
+        const havlo::Design household{.place = {215, 351}, .size = {705, 563}};
+        const Row rows[] = {
+            // The client area.
+            {.name = "outer size in the design's frame", .design = map, .needed = {457, 289}, .frame = nominal,
+             .fit = {{458, 289}, {337, 216}}},
+            {.name = "outer size in a thinner frame", .design = map, .needed = {457, 289}, .frame = {1, 20, 1, 1},
+             .fit = {{464, 297}, {337, 216}}},
+            {.name = "picture kept in a taller frame", .design = map, .needed = {457, 289}, .frame = tall,
+             .fit = {{457, 289}, {337, 216}}},
+            {.name = "client size in any frame", .design = title, .needed = {669, 636}, .frame = tall,
+             .fit = {{669, 636}, {300, 173}}},
+            {.name = "taller than the area above a panel", .design = title, .needed = {669, 636}, .frame = tall,
+             .area = {0, 0, 1280, 600}, .fit = {{669, 558}, {300, 0}}},
+            {.name = "larger than the area both ways", .design = household, .needed = {697, 534}, .frame = nominal,
+             .area = {0, 0, 480, 360}, .fit = {{472, 331}, {0, 0}}},
+            // The place of the outer frame.
+            {.name = "fits", .design = outer({375, 82}, {556, 643}), .fit = {{556, 643}, {375, 82}}},
+            {.name = "on the last rows and columns", .design = outer({980, 824}, {300, 200}),
+             .fit = {{300, 200}, {980, 824}}},
+            {.name = "right end off", .design = outer({1100, 100}, {556, 643}), .fit = {{556, 643}, {724, 100}}},
+            {.name = "right of the screen", .design = outer({1280, 100}, {264, 206}),
+             .fit = {{264, 206}, {1016, 100}}},
+            {.name = "left off", .design = outer({-10, 100}, {300, 200}), .fit = {{300, 200}, {0, 100}}},
+            {.name = "top off", .design = outer({100, -5}, {300, 200}), .fit = {{300, 200}, {100, 0}}},
+            {.name = "bottom off", .design = outer({100, 900}, {300, 200}), .fit = {{300, 200}, {100, 824}}},
+            {.name = "below the screen", .design = outer({100, 1100}, {300, 200}), .fit = {{300, 200}, {100, 824}}},
+            {.name = "larger than the screen both ways", .design = outer({-50, -60}, {1500, 1200}),
+             .fit = {{1280, 1024}, {0, 0}}},
+            {.name = "bishop's household above a bottom panel", .design = household, .frame = nominal,
+             .area = {0, 0, 1280, 680}, .fit = {{697, 534}, {215, 117}}},
+            {.name = "screen right of another, under a top panel", .design = outer({375, 82}, {556, 643}),
+             .area = {1280, 30, 1024, 738}, .fit = {{556, 643}, {1280, 82}}},
+            // Centred.
+            {.name = "centred, even remainders", .design = {.size = {600, 400}, .centred = true},
+             .fit = {{600, 400}, {340, 312}}},
+            {.name = "centred, odd remainders half a pixel up and left", .design = {.size = {677, 665}, .centred = true},
+             .fit = {{677, 665}, {301, 179}}},
+            {.name = "centred on an area off the origin", .design = {.size = {600, 400}, .centred = true},
+             .area = {1280, 30, 1024, 738}, .fit = {{600, 400}, {1492, 199}}},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name) << row.design << row.needed << row.frame << row.area << row.fit;
     }
-    void clientArea()
+    void fitOnScreen()
     {
-        QFETCH(QSize, design);
-        QFETCH(bool, clientSize);
-        QFETCH(QMargins, frame);
+        QFETCH(havlo::Design, design);
         QFETCH(QSize, needed);
+        QFETCH(QMargins, frame);
         QFETCH(QRect, area);
-        QFETCH(QSize, client);
-        QCOMPARE(havlo::ClientArea(design, clientSize, frame, needed, area), client);
+        QFETCH(havlo::Fit, fit);
+        const havlo::Fit fitted = havlo::FitOnScreen(design, needed, frame, area);
+        QCOMPARE(fitted.client, fit.client);
+        QCOMPARE(fitted.place, fit.place);
     }
 
-    void centredPlace_data()
-    {
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<QRect>("area");
-        QTest::addColumn<QPoint>("place");
-        QTest::newRow("even remainders") << QSize(600, 400) << QRect(0, 0, 1280, 1024) << QPoint(340, 312);
-        QTest::newRow("odd remainders, half a pixel up and left")
-            << QSize(677, 665) << QRect(0, 0, 1280, 1024) << QPoint(301, 179);
-        QTest::newRow("larger than the area, odd") << QSize(2007, 1908) << QRect(0, 0, 1280, 1024) << QPoint(-364, -442);
-        QTest::newRow("larger than the area, even") << QSize(677, 665) << QRect(0, 0, 427, 341) << QPoint(-125, -162);
-        QTest::newRow("area off the origin") << QSize(600, 400) << QRect(1280, 30, 1024, 738) << QPoint(1492, 199);
-    }
-    void centredPlace()
-    {
-        QFETCH(QSize, frame);
-        QFETCH(QRect, area);
-        QFETCH(QPoint, place);
-        QCOMPARE(havlo::CentredOn(frame, area), place);
-    }
-
+    // Each window's design: its outer frame's place and either its outer
+    // size or its client area's; the title is centred.
     void windowsOpenWithEveryControlInReach_data()
     {
         QTest::addColumn<QString>("window");
-        havlo::GameState state;
-        const havlo::WindowSet windows(state);
-        for (const TForm* form : windows.Windows())
-            QTest::newRow(qPrintable(form->objectName())) << form->objectName();
+        QTest::addColumn<havlo::Design>("design");
+        const QSize household(705, 563), stock(450, 456), land(786, 480);
+        const std::pair<const char*, havlo::Design> windows[] = {
+            {"MainForm", {{}, {669, 636}, true, true}},
+            {"FormInput", {{375, 82}, {556, 643}}},
+            {"FormBondiHousehold", {{299, 301}, household}},
+            {"FormCommunity", {{369, 146}, {696, 480}}},
+            {"FormFarmType", {{566, 98}, {256, 177}, true}},
+            {"FormChiefHousehold", {{227, 191}, household}},
+            {"FormPoorHousehold", {{188, 63}, household}},
+            {"FormBishopHousehold", {{215, 351}, household}},
+            {"FormBishopStock", {{281, 159}, stock}},
+            {"FormChiefStock", {{280, 150}, stock}},
+            {"FormPoorStock", {{224, 174}, stock}},
+            {"FormPoorLand", {{222, 104}, land}},
+            {"FormChiefLand", {{265, 89}, land}},
+            {"FormBishopLand", {{219, 170}, land}},
+            {"FormBondiStock", {{289, 176}, stock}},
+            {"FormBondiLand", {{209, 129}, land}},
+            {"CountryForm", {{337, 216}, {466, 318}}},
+        };
+        for (const auto& [window, design] : windows)
+            QTest::newRow(window) << window << design;
     }
     void windowsOpenWithEveryControlInReach()
     {
         QFETCH(QString, window);
+        QFETCH(havlo::Design, design);
         TForm* form = Form(window);
         form->ShowForm();
         const QRect area = form->screen()->availableGeometry();
@@ -148,16 +164,14 @@ private slots:
         QVERIFY(form->geometry().top() > frame.top()); // a title bar
         QVERIFY2(area.contains(frame), qPrintable(window + " lies off the screen"));
 
-        const havlo::FormSpec& spec = form->Spec();
-        const QSize design(spec.size.width, spec.size.height);
         if (qRound(form->devicePixelRatio()) == 1) {
             // Every window fits the screen: the design's place and size.
-            QCOMPARE(spec.clientSize ? form->size() : frame.size(), design);
-            if (spec.centred) {
+            QCOMPARE(design.clientSize ? form->size() : frame.size(), design.size);
+            if (design.centred) {
                 QVERIFY(std::abs(2 * frame.left() + frame.width() - (2 * area.left() + area.width())) <= 1);
                 QVERIFY(std::abs(2 * frame.top() + frame.height() - (2 * area.top() + area.height())) <= 1);
             } else {
-                QCOMPARE(frame.topLeft(), QPoint(spec.place.left, spec.place.top));
+                QCOMPARE(frame.topLeft(), design.place);
             }
         }
 

@@ -73,26 +73,36 @@ protected:
         StartGame();
     }
 
-    havlo::TForm* Form(const QString& name) const
+    // The game's windows, by name.
+    static QList<havlo::TForm*> Windows()
     {
-        for (havlo::TForm* form : windows->Windows())
+        QList<havlo::TForm*> forms;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<havlo::TForm*>(widget))
+                forms << form;
+        std::ranges::sort(forms, {}, &QObject::objectName);
+        return forms;
+    }
+
+    static havlo::TForm* Form(const QString& name)
+    {
+        for (havlo::TForm* form : Windows())
             if (form->objectName() == name)
                 return form;
         qFatal("no window %s", qPrintable(name));
     }
 
-    template <class T> T* Control(const QString& form, const char* name) const
+    template <class T> static T* Control(const QString& form, const char* name)
     {
         return &Form(form)->Control<T>(name);
     }
 
-    QStringList VisibleWindows() const
+    static QStringList VisibleWindows()
     {
         QStringList names;
-        for (havlo::TForm* form : windows->Windows())
+        for (havlo::TForm* form : Windows())
             if (form->isVisible())
                 names << form->objectName();
-        names.sort();
         return names;
     }
 
