@@ -61,6 +61,7 @@ if(BUILD_TESTING)
                    -P "${CMAKE_CURRENT_LIST_DIR}/CheckPackage.cmake")
   # Both install from this build tree and write its install manifest.
   set_tests_properties(data.install data.deb PROPERTIES RESOURCE_LOCK havlo-install)
+  set_tests_properties(data.desktop-validate data.metainfo-validate data.install data.deb PROPERTIES LABELS data)
 endif()
 
 # The Debian package: `cpack` in the build folder makes havlo_<version>_<arch>.deb.

@@ -2,16 +2,15 @@
 # Starts the game PROGRAM on a Wayland display alone (weston's headless
 # backend, no X11 display) and expects the title window to show natively:
 # the game sets the window's title and gives its surface a painted buffer,
-# and is still running. Skipped (77) where weston or Qt's Wayland platform
-# (qt6-wayland) is missing.
+# and is still running. Needs weston and Qt's Wayland platform (qt6-wayland).
 #   wayland.sh PROGRAM
 set -uo pipefail
 program=$1
-command -v weston >/dev/null || { echo "skip: weston is not installed"; exit 77; }
+command -v weston >/dev/null || { echo "FAIL: weston is not installed"; exit 1; }
 available=$(env -i PATH="$PATH" QT_QPA_PLATFORM=no-such-platform "$program" 2>&1 | sed -n 's/.*the available ones are //p')
 if [[ ", $available," != *", wayland,"* ]]; then
-  echo "skip: Qt's Wayland platform (qt6-wayland) is not installed"
-  exit 77
+  echo "FAIL: Qt's Wayland platform (qt6-wayland) is not installed"
+  exit 1
 fi
 
 scratch=$(mktemp -d)
@@ -39,7 +38,6 @@ for _ in $(seq 300); do
   fi
   sleep 0.1
 done
-sleep 1
 if [[ -z $shown ]] || ! kill -0 "$game" 2>/dev/null; then
   echo "FAIL: the title window did not show on Wayland (shown: ${shown:-no}); the game said:"
   sed 's/^/    /' "$scratch/game.out"

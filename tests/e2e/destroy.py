@@ -95,15 +95,11 @@ class Destroyer:
         self.check_empty_title(world_window)
         step("the map has an empty title")
 
-        # The title, hidden now, keeps its X11 window, unmapped.
+        # The title, hidden now, keeps its X11 window, unmapped; destroyed,
+        # it must leave the game going, which the road on shows.
         road.window_hidden("HAVLO")
         if xdotool("windowclose", title_window) is None:
             raise RoadError("xdotool could not destroy the hidden title's window")
-        # Time for the game to hear of it; it must not end.
-        time.sleep(1)
-        if not self.running() or world_window not in self.visible():
-            raise RoadError("destroying the hidden title ended the game or hid the map")
-        step("the hidden title, destroyed, leaves the game going")
 
         def start():
             road.press(world, "Map of the North Atlantic: set the key variables")
@@ -114,6 +110,9 @@ class Destroyer:
             return road.window("Farm Type?")
 
         start()
+        if not self.running() or world_window not in self.visible():
+            raise RoadError("destroying the hidden title ended the game or hid the map")
+        step("the hidden title, destroyed, leaves the game going")
         lost = self.window("Farm Type?")
         self.destroy(lost, "Farm Type?")
         step("the chooser, destroyed, counts as closed; the game goes on")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Another program may destroy the game's X11 windows (`xdotool windowclose`,
 # that is XDestroyWindow); each must count as closed:
-#   tests/e2e/run-destroy.sh BINARY [openbox|none]
+#   tests/e2e/run-destroy.sh BINARY [openbox|metacity|none]
 # First the title alone is destroyed, and the game must end by itself,
 # successfully. Then destroy.py plays on through the accessibility tree,
 # destroys the chooser, a stock window and the map while other windows show,
@@ -15,21 +15,13 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh" "$@"
 
-if [[ ${1:-} != --inside-session ]]; then
-  binary=$(realpath "$1")
-  manager=${2:-openbox}
-  source "$here/session.sh"
-  start_display
-  [[ $manager == none ]] || start_manager "$manager"
-  run_in_session 90 "${BASH_SOURCE[0]}" "$binary" "$manager"
-fi
+binary=$(realpath "$1")
+manager=${2:-openbox}
+in_session 90
 
-# Inside the private session bus.
-work=$2
-binary=$3
-manager=$4
-source "$here/session.sh"
+[[ $manager == none ]] || start_manager "$manager"
 
 # The game's exit status once it has ended by itself; fails if it goes on.
 ended_well() {

@@ -10,21 +10,11 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh" "$@"
 
-if [[ ${1:-} != --inside-session ]]; then
-  binary=$(realpath "$1")
-  manager=${2:-metacity}
-  source "$here/session.sh"
-  start_display
-
-  run_in_session 90 "${BASH_SOURCE[0]}" "$binary" "$manager"
-fi
-
-# Inside the private session bus.
-work=$2
-binary=$3
-manager=$4
-source "$here/session.sh"
+binary=$(realpath "$1")
+manager=${2:-metacity}
+in_session 90
 
 start_manager "$manager"
 

@@ -8,44 +8,24 @@
 # task bar does. reach.py then plays the road to a household and its three
 # windows with mouse clicks alone (see there what it checks); with --shots it
 # saves a picture of the screen in DIR as each window shows, and on failure.
-# Exits 77 (skipped) when the window manager or a tool is missing.
+# Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool,
+# x11-utils, the window manager, and imagemagick for --shots.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh" "$@"
 
-if [[ ${1:-} != --inside-session ]]; then
-  binary=$(realpath "$1")
-  wm=$2
-  screen=$3
-  scale=$4
-  [[ $screen =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "the screen is WIDTHxHEIGHT, not '$screen'" >&2; exit 2; }
-  [[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "the scale is a whole number, not '$scale'" >&2; exit 2; }
-  shots=
-  if [[ ${5:-} == --shots ]]; then
-    shots=$(mkdir -p "$6" && cd "$6" && pwd)
-  fi
-  for tool in Xvfb "$wm" xdotool xprop xwininfo dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-  done
-  /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    { echo "no python3-gi with Atspi: skipped"; exit 77; }
-  if [[ -n $shots ]] && [[ ! -x /usr/bin/import ]]; then
-    echo "no /usr/bin/import (imagemagick) for the pictures" >&2
-    exit 2
-  fi
-
-  source "$here/session.sh"
-  start_display "$screen"
-  run_in_session 50 "${BASH_SOURCE[0]}" "$binary" "$wm" "$scale" "$shots"
+binary=$(realpath "$1")
+wm=$2
+screen=$3
+scale=$4
+[[ $screen =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "the screen is WIDTHxHEIGHT, not '$screen'" >&2; exit 2; }
+[[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "the scale is a whole number, not '$scale'" >&2; exit 2; }
+shots=
+if [[ ${5:-} == --shots ]]; then
+  shots=$(mkdir -p "$6" && cd "$6" && pwd)
 fi
-
-# Inside the private session bus.
-work=$2
-binary=$3
-wm=$4
-scale=$5
-shots=$6
-source "$here/session.sh"
+in_session 50 "$screen"
 
 start_accessibility_bus
 start_manager "$wm"

@@ -8,72 +8,53 @@
 # them again, whatever happens.
 # With --shots, road.py goes on to every window of the game and saves a
 # picture of each in DIR, the game drawn at SCALE (QT_SCALE_FACTOR) on a screen
-# that many times larger, and framed by openbox when it is installed.
-# With --language, the game speaks LANG (en, da, nb: translations/havlo_LANG.ts),
-# chosen as a player's desktop chooses it, by LANGUAGE; English without it.
+# that many times larger, and framed by openbox.
+# With --language, the game speaks LANG (en, or a language of
+# translations/havlo_LANG.ts), chosen as a player's desktop chooses it, by
+# LANGUAGE; English without it.
 # Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0; for --shots
-# also xdotool and imagemagick, and x11-utils with openbox.
+# also xdotool, imagemagick, openbox and x11-utils.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/session.sh" "$@"
 
-if [[ ${1:-} != --inside-session ]]; then
-  binary=$(realpath "$1")
-  shift
-  language=en
-  if [[ ${1:-} == --language ]]; then
-    language=${2:-}
-    [[ $language == en || -f $here/../../translations/havlo_$language.ts ]] ||
-      { echo "the game does not speak '$language'" >&2; exit 2; }
-    shift 2
-  fi
-  shots=
-  scale=1
-  if [[ ${1:-} == --shots ]]; then
-    scale=${3:-1}
-    [[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "the scale is a whole number, not '$scale'" >&2; exit 2; }
-    shots=$(mkdir -p "$2" && cd "$2" && pwd)
-  elif [[ $# != 0 ]]; then
-    echo "usage: $0 BINARY [--language LANG] [--shots DIR [SCALE]]" >&2
-    exit 2
-  fi
-  # Every window with its pictures takes longer than the road alone.
-  limit=${ROAD_TIMEOUT:-$([[ -n $shots ]] && echo 180 || echo 60)}
-  source "$here/session.sh"
-
-  screen=1280x1024
-  [[ -n $shots ]] && screen=$((1400 * scale))x$((1050 * scale))
-  start_display "$screen"
-
-  # A window manager puts its frames round the windows in the pictures. The
-  # game starts once openbox owns the screen, so its first window is framed too.
-  if [[ -n $shots ]] && command -v openbox >/dev/null; then
-    start_manager openbox
-  fi
-
-  run_in_session $((limit + 15)) "${BASH_SOURCE[0]}" "$binary" "$limit" "$shots" "$scale" "$language"
+binary=$(realpath "$1")
+shift
+language=en
+if [[ ${1:-} == --language ]]; then
+  language=${2:-}
+  [[ $language == en || -f $here/../../translations/havlo_$language.ts ]] ||
+    { echo "the game does not speak '$language'" >&2; exit 2; }
+  shift 2
 fi
+shots=
+scale=1
+if [[ ${1:-} == --shots ]]; then
+  scale=${3:-1}
+  [[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "the scale is a whole number, not '$scale'" >&2; exit 2; }
+  shots=$(mkdir -p "$2" && cd "$2" && pwd)
+elif [[ $# != 0 ]]; then
+  echo "usage: $0 BINARY [--language LANG] [--shots DIR [SCALE]]" >&2
+  exit 2
+fi
+# Every window with its pictures takes longer than the road alone.
+limit=${ROAD_TIMEOUT:-$([[ -n $shots ]] && echo 180 || echo 60)}
+in_session $((limit + 15)) "$([[ -n $shots ]] && echo $((1400 * scale))x$((1050 * scale)))"
 
-# Inside the private session bus.
-work=$2
-binary=$3
-limit=$4
-shots=$5
-scale=$6
-language=$7
-source "$here/session.sh"
-
-start_accessibility_bus
-
+# A window manager puts its frames round the windows in the pictures. The
+# game starts once openbox owns the screen, so its first window is framed too.
 road=(--language "$language")
 if [[ -n $shots ]]; then
+  start_manager openbox
   export QT_SCALE_FACTOR=$scale
   road+=(--shots "$shots")
 fi
+start_accessibility_bus
+
 # The game takes its language from LANGUAGE, as the desktop sets it, whatever
 # this shell's own is; English too, so that a runner's desktop language does
-# not change the road. Qt reads LANGUAGE before LC_ALL, LC_MESSAGES and LANG
-# for it, even with LC_ALL=C, so those stay the runner's.
+# not change the road.
 LANGUAGE=$language \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
   "$binary" >"$work/game.log" 2>&1 &

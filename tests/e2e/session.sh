@@ -1,17 +1,18 @@
 # What the end-to-end scripts share: a scratch folder, the processes they
-# start, ended on every exit path, a private X display and a window manager.
-# Sourced, not run. A script that passes its scratch folder on to a second
-# phase of itself sets `work` before sourcing, and that phase leaves the
-# folder to the first.
+# start, ended on every exit path, a private X display, a private session
+# bus and a window manager. Sourced, not run, with the script's arguments
+# as they are (it keeps them for in_session).
 
 # The plays find the game's controls by their English names, whatever the
 # language of the desktop that runs them; the road in another language sets
 # its own when it starts the game.
 export LANGUAGE=en
 
+session_arguments=("$@")
 pids=()
 session_owns_work=
-if [[ -z ${work:-} ]]; then
+work=${HAVLO_SESSION_WORK:-}
+if [[ -z $work ]]; then
   work=$(mktemp -d)
   session_owns_work=1
 fi
@@ -109,19 +110,21 @@ fail() {
   exit 1
 }
 
-# Runs the calling script again inside a private session bus, which ends with
-# it, for at most SECONDS, and exits with its status:
-#   run_in_session SECONDS SCRIPT ARGUMENT...
-# The second phase gets `--inside-session`, the scratch folder, then the
-# arguments.
-run_in_session() {
-  local seconds=$1 script=$2
-  shift 2
-  timeout --signal=TERM --kill-after=5 "$seconds" \
-    dbus-run-session -- "$script" --inside-session "$work" "$@" &
+# The calling script's session: on its first run, a private Xvfb of the
+# screen given (1280x1024 by default), then the script again, with the same
+# arguments, inside a private session bus that ends with it, for at most
+# SECONDS; it exits with that run's status. In the run inside, it returns at
+# once: the script goes on there, on the same display and scratch folder.
+#   in_session SECONDS [WIDTHxHEIGHT]
+in_session() {
+  [[ -z $session_owns_work ]] && return
+  start_display "${2:-}"
+  HAVLO_SESSION_WORK=$work timeout --signal=TERM --kill-after=5 "$1" \
+    dbus-run-session -- "$0" "${session_arguments[@]}" &
   pids+=($!)
-  wait "${pids[-1]}"
-  exit $?
+  local status=0
+  wait "${pids[-1]}" || status=$?
+  exit "$status"
 }
 
 # A panel HEIGHT pixels high along the bottom of the screen, as a desktop's

@@ -2,18 +2,15 @@
 # Where the title window opens under a real window manager, on a private
 # 1280 × 1024 Xvfb display:
 #   tests/e2e/title-place.sh BINARY WM SCALE
-# WM is openbox or metacity. At scale 1 the outer frame's centre is the
+# WM is openbox or metacity. At scale 1 the outer frame's centre comes to the
 # screen's centre within a pixel; at a scale where the window is larger than
-# the screen, the frame's top-left corner and its whole title bar are on it.
-# Exits 77 (skipped) when the window manager or the X tools are missing.
+# the screen, the frame's top-left corner and its whole title bar come onto
+# it. Needs: xvfb, xdotool, x11-utils, dbus and the window manager.
 set -euo pipefail
 
 binary=$(realpath "$1")
 wm=$2
 scale=$3
-for tool in Xvfb "$wm" xdotool xprop xwininfo dbus-run-session; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_display
@@ -24,9 +21,11 @@ game=$!
 pids+=($game)
 
 # The frame of the window, as the window manager draws it: the client area's
-# place on the screen less the frame's extents.
+# place on the screen less the frame's extents, once the manager has told them.
 frame() {
-  local id=$1 x y w h left right top bottom
+  local id x y w h left right top bottom
+  id=$(xdotool search --onlyvisible --pid "$game" --name '^HAVLO$' 2>/dev/null | head -n1) || return 1
+  [[ -n $id ]] || return 1
   read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                                               /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
   read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
@@ -34,24 +33,23 @@ frame() {
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
 }
 
-# The window is placed again once it is framed: wait until its frame stays put.
-id= last= now=
-for _ in $(seq 100); do
-  sleep 0.2
-  [[ -n $id ]] || id=$(xdotool search --onlyvisible --pid "$game" --name '^HAVLO$' 2>/dev/null | head -n1 || true)
-  [[ -n $id ]] || continue
-  now=$(frame "$id" 2>/dev/null || true)
-  [[ -n $now && $now == "$last" ]] && break
-  last=$now
-done
-[[ -n $now && $now == "$last" ]] || { echo "the title window did not settle" >&2; cat "$work/game.log" >&2; exit 1; }
+# Centred within a pixel (twice the centre, so that a half pixel stays
+# whole), or, larger than the screen, its top-left corner and title bar on it.
+placed() {
+  local fx fy fw fh bar
+  read -r fx fy fw fh bar < <(frame) || return 1
+  echo "$wm, scale $scale: frame $fx,$fy ${fw}x$fh, title bar $bar high" >"$work/place"
+  if ((fw <= 1280 && fh <= 1024)); then
+    local dx=$((2 * fx + fw - 1280)) dy=$((2 * fy + fh - 1024))
+    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
+  else
+    ((fx >= 0 && fx < 1280 && fy >= 0 && fy + bar <= 1024))
+  fi
+}
 
-read -r fx fy fw fh bar <<<"$now"
-echo "$wm, scale $scale: frame $fx,$fy ${fw}x$fh, title bar $bar high"
-if (( fw <= 1280 && fh <= 1024 )); then
-  # Twice the centre, so that a half pixel stays whole.
-  dx=$(( 2 * fx + fw - 1280 )); dy=$(( 2 * fy + fh - 1024 ))
-  (( dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 )) || { echo "not centred: off by $dx/2, $dy/2" >&2; exit 1; }
-else
-  (( fx >= 0 && fx < 1280 && fy >= 0 && fy + bar <= 1024 )) || { echo "title bar off the screen" >&2; exit 1; }
+if ! AWAIT_TENTHS=100 await placed; then
+  echo "the title window is not where it belongs: $(cat "$work/place" 2>/dev/null || echo 'never framed')" >&2
+  cat "$work/game.log" >&2
+  exit 1
 fi
+cat "$work/place"
