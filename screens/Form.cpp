@@ -73,8 +73,8 @@ void TForm::EnsureBuilt()
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->resize(size());
     canvas_ = new QWidget;
-    canvas_->setAutoFillBackground(false);
     scroll_->setWidget(canvas_);
+    canvas_->setAutoFillBackground(false); // which setWidget turns on
     BuildControls(*canvas_, controls_);
     // The design's client area, and more where a control reaches past it,
     // which is never cut.

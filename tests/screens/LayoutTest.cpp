@@ -129,15 +129,13 @@ class LayoutTest : public ScreenFixture {
     // Where a window's controls stand: the content of its scroll area.
     static QWidget& Canvas(const TForm& form) { return *form.findChild<QScrollArea*>()->widget(); }
 
-    // The texts that the bishop's windows take in play: a year on from the
-    // default scenario, and the stock as it then stands.
-    void WritePlayedTexts(const QString& window)
+    // The texts of play: a year on from the default scenario, and the
+    // bishop's stock as it then stands.
+    void WritePlayedTexts()
     {
         havlo::ReadScenario(state->Scenario, havlo::ApplyDefaults());
-        if (window == "FormBishopHousehold" || window == "FormBishopStock")
-            windows->FormBishopHousehold->ButtonDecisionNextYearGoClick();
-        if (window == "FormBishopStock")
-            windows->FormBishopHousehold->ButtonStockDetailsClick();
+        windows->FormBishopHousehold->ButtonDecisionNextYearGoClick();
+        windows->FormBishopHousehold->ButtonStockDetailsClick();
     }
 
     // Every text that a window shows or tells a screen reader, in the order
@@ -166,30 +164,32 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QRect>("geometry"); // null where the text decides the size
-        QTest::newRow("group box") << "Box" << "QGroupBox" << QRect(10, 10, 200, 150);
-        QTest::newRow("edit in the box") << "BoxEdit" << "havlo::OneLineEdit" << QRect(8, 20, 50, 24);
-        QTest::newRow("button in the box") << "BoxButton" << "QPushButton" << QRect(8, 50, 60, 25);
-        QTest::newRow("radio button") << "Radio" << "QRadioButton" << QRect(220, 100, 80, 17);
-        QTest::newRow("label sizing itself") << "Plain" << "QLabel" << QRect();
-        QTest::newRow("fixed label") << "Fixed" << "QLabel" << QRect(220, 40, 30, 16);
-        QTest::newRow("centred label") << "Centred" << "QLabel" << QRect();
-        QTest::newRow("pressable label") << "Press" << "havlo::PressableLabel" << QRect(300, 60, 40, 20);
-        QTest::newRow("picture") << "Picture" << "QLabel" << QRect(350, 10, 40, 40);
-        QTest::newRow("pressable picture") << "PressPicture" << "havlo::PressableLabel" << QRect(350, 90, 20, 20);
+        QTest::addColumn<QString>("parent");   // empty for the window's own canvas
+        QTest::newRow("group box") << "Box" << "QGroupBox" << QRect(10, 10, 200, 150) << "";
+        QTest::newRow("edit in the box") << "BoxEdit" << "havlo::OneLineEdit" << QRect(8, 20, 50, 24) << "Box";
+        QTest::newRow("button in the box") << "BoxButton" << "QPushButton" << QRect(8, 50, 60, 25) << "Box";
+        QTest::newRow("radio button") << "Radio" << "QRadioButton" << QRect(220, 100, 80, 17) << "";
+        QTest::newRow("label sizing itself") << "Plain" << "QLabel" << QRect() << "";
+        QTest::newRow("fixed label") << "Fixed" << "QLabel" << QRect(220, 40, 30, 16) << "";
+        QTest::newRow("centred label") << "Centred" << "QLabel" << QRect() << "";
+        QTest::newRow("pressable label") << "Press" << "havlo::PressableLabel" << QRect(300, 60, 40, 20) << "";
+        QTest::newRow("picture") << "Picture" << "QLabel" << QRect(350, 10, 40, 40) << "";
+        QTest::newRow("pressable picture") << "PressPicture" << "havlo::PressableLabel" << QRect(350, 90, 20, 20)
+                                           << "";
     }
     void eachKindMakesItsWidgetInItsPlace()
     {
         QFETCH(QString, name);
         QFETCH(QString, className);
         QFETCH(QRect, geometry);
+        QFETCH(QString, parent);
         const auto form = Fixture();
         const auto* widget = form->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->metaObject()->className(), className);
         if (!geometry.isNull())
             QCOMPARE(widget->geometry(), geometry);
-        const QWidget* parent = name.startsWith("Box") && name != "Box" ? form->findChild<QWidget*>("Box") : &Canvas(*form);
-        QCOMPARE(widget->parentWidget(), parent);
+        QCOMPARE(widget->parentWidget(), parent.isEmpty() ? &Canvas(*form) : form->findChild<QWidget*>(parent));
     }
 
     void labelsSizeThemselvesOrGrowAboutTheirCentre()
@@ -294,21 +294,22 @@ private slots:
     // not a null to run into.
     void controlLookUpIsLoud_data()
     {
-        QTest::addColumn<QString>("asked");
-        QTest::addColumn<QString>("told"); // empty when it is found
-        QTest::newRow("found") << "label Plain" << "";
-        QTest::newRow("missing") << "label Plian" << "Fixture has no control Plian";
-        QTest::newRow("other class") << "button Plain" << "Fixture.Plain is a QLabel, not a QPushButton";
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("asButton"); // else as a label
+        QTest::addColumn<QString>("told");  // empty when it is found
+        QTest::newRow("found") << QByteArray("Plain") << false << "";
+        QTest::newRow("missing") << QByteArray("Plian") << false << "Fixture has no control Plian";
+        QTest::newRow("other class") << QByteArray("Plain") << true << "Fixture.Plain is a QLabel, not a QPushButton";
     }
     void controlLookUpIsLoud()
     {
-        QFETCH(QString, asked);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, asButton);
         QFETCH(QString, told);
         TForm form(FixtureFrame, FixtureControls()); // built by the look-up itself
-        const QByteArray name = asked.section(' ', 1).toLatin1();
         try {
-            const QWidget& found = asked.startsWith("label") ? static_cast<QWidget&>(form.Control<QLabel>(name))
-                                                              : form.Control<QPushButton>(name);
+            const QWidget& found = asButton ? static_cast<QWidget&>(form.Control<QPushButton>(name))
+                                            : form.Control<QLabel>(name);
             QVERIFY(told.isEmpty());
             QCOMPARE(found.objectName(), QString(name));
         } catch (const std::logic_error& failure) {
@@ -400,7 +401,7 @@ private slots:
         QFETCH(QString, language);
         StartGameIn(language);
         TForm* form = Form(window);
-        WritePlayedTexts(window);
+        WritePlayedTexts();
         form->EnsureBuilt();
         CheckTextsStandApart(*form);
         if (QTest::currentTestFailed())
@@ -415,23 +416,36 @@ private slots:
                                         .arg(spec.size.width)));
         }
         CheckUnitsFollow(*form);
-        if (QTest::currentTestFailed() || window != "FormBishopStock")
-            return;
+    }
 
-        // The longest numbers the bishop's texts can show, in the core's own wording.
+    // The longest numbers the bishop's stock texts can show, in the core's own
+    // wording: each text whole and clear of its neighbours, each unit clear
+    // of its amount.
+    void longestFiguresStandApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        for (const char* language : havlo::Translations)
+            QTest::newRow(language) << QString(language);
+    }
+    void longestFiguresStandApart()
+    {
+        QFETCH(QString, language);
+        StartGameIn(language);
         havlo::BishopHousehold household{.FirstAdvance = false};
         constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
         household.Working.StockFertilityRate = household.Working.CattleFodder = household.Working.CaprineFodder = Least;
         const havlo::FodderRequirement fodder{.Cattle = household.Cattle, .CattleFodder = Least,
                                               .Caprines = household.Caprines, .CaprineFodder = Least};
         windows->FormBishopStock->WriteStock(havlo::BishopStockTexts(household), havlo::HerdFodderNeed(household, fodder));
+        TForm& form = *windows->FormBishopStock;
         for (const char* amount : {"LabelStockProductionFertilityAmount", "LabelStockProductionCattleFodderAmount",
                                    "LabelStockProductionCaprineFodderAmount"})
-            QVERIFY(form->Control<QLabel>(amount).text().startsWith("-2147483648"));
-        CheckTextsStandApart(*form);
+            QVERIFY(form.Control<QLabel>(amount).text().startsWith("-2147483648"));
+        CheckTextsStandApart(form);
         if (QTest::currentTestFailed())
             return;
-        CheckUnitsFollow(*form);
+        CheckUnitsFollow(form);
     }
 
     // ---- The players' languages -------------------------------------------
@@ -449,10 +463,10 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, language);
-        WritePlayedTexts(window);
+        WritePlayedTexts();
         const QStringList english = ShownTexts(*Form(window));
         StartGameIn(language);
-        WritePlayedTexts(window);
+        WritePlayedTexts();
         const QStringList shown = ShownTexts(*Form(window));
         QCOMPARE(shown.size(), english.size());
         static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
@@ -489,7 +503,7 @@ private slots:
         QStringList shown;
         windows->FormFarmType->RadioButtonBishopClick();
         shown << windows->FormBishopHousehold->Control<QLabel>("LabelDate").text();
-        WritePlayedTexts("FormBishopStock");
+        WritePlayedTexts();
         shown << windows->FormBishopHousehold->Control<QLabel>("LabelDate").text();
         for (const char* label : {"LabelStockBoxCattle", "LabelStockBoxCaprine", "LabelStockProductionHerdFodder"})
             shown << windows->FormBishopStock->Control<QLabel>(label).text();
