@@ -5,8 +5,8 @@
 # SCALE 2 draws the game at twice the pixel density (QT_SCALE_FACTOR=2).
 # LANGUAGE is en (the default), da or nb: the game speaks it as it would on a
 # desktop in that language, e.g. `tools/screenshots.sh build/app/havlo /tmp/da 1 da`.
-# Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool and
-# imagemagick; openbox, when installed (with x11-utils), frames the windows.
+# Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool,
+# imagemagick, openbox and x11-utils (openbox frames the windows).
 set -euo pipefail
 [[ $# -ge 2 && $# -le 4 ]] || { echo "usage: $0 BINARY OUT_DIR [SCALE] [LANGUAGE]" >&2; exit 2; }
 exec "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/run-road.sh" "$1" --language "${4:-en}" --shots "$2" "${3:-1}"

@@ -12,10 +12,7 @@
 # the game, and ends each of them again, whatever happens.
 # Needs: xvfb, dbus, xdotool, x11-utils (xprop), at-spi2-core, python3-gi,
 # gir1.2-atspi-2.0 and the window manager.
-set -euo pipefail
-
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
 
 binary=$(realpath "$1")
 manager=${2:-openbox}

@@ -7,10 +7,7 @@
 # It starts a private Xvfb, a private D-Bus session, the window manager in it
 # (metacity by default) and the game, and ends each of them again, whatever
 # happens. Needs: xvfb, dbus, xdotool, x11-utils (xprop) and the window manager.
-set -euo pipefail
-
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
 
 binary=$(realpath "$1")
 manager=${2:-metacity}

@@ -10,10 +10,7 @@
 # saves a picture of the screen in DIR as each window shows, and on failure.
 # Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool,
 # x11-utils, the window manager, and imagemagick for --shots.
-set -euo pipefail
-
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
 
 binary=$(realpath "$1")
 wm=$2

@@ -14,10 +14,7 @@
 # LANGUAGE; English without it.
 # Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0; for --shots
 # also xdotool, imagemagick, openbox and x11-utils.
-set -euo pipefail
-
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/session.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
 
 binary=$(realpath "$1")
 shift

@@ -1,7 +1,9 @@
-# What the end-to-end scripts share: a scratch folder, the processes they
-# start, ended on every exit path, a private X display, a private session
-# bus and a window manager. Sourced, not run, with the script's arguments
-# as they are (it keeps them for in_session).
+# What the end-to-end scripts share: strict mode, `here` (this folder), a
+# scratch folder, the processes they start, ended on every exit path, a
+# private X display, a private session bus and a window manager. Sourced, not
+# run, with the script's arguments as they are (it keeps them for in_session).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The plays find the game's controls by their English names, whatever the
 # language of the desktop that runs them; the road in another language sets

@@ -392,8 +392,7 @@ private slots:
     // Every text whole inside its window or box, no two controls over each
     // other but for the pictures that carry labels by design, every label's
     // text within the width the design gives it, texts on one line and texts
-    // beside buttons TextGap apart. The bishop's stock window holds the
-    // longest numbers too, each unit clear of its amount.
+    // beside buttons TextGap apart, each unit clear of its amount.
     void textsFitAndStandApart_data() { AllWindowsInEveryLanguage_data(); }
     void textsFitAndStandApart()
     {
