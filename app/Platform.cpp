@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLocale>
 #include <QPluginLoader>
 #include <QTranslator>
 
@@ -159,7 +158,7 @@ bool ChoosePlatform()
         .available = available.empty() ? AvailablePlatforms() : available,
         .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error)),
     };
-    const auto words = GameTranslation(LanguageFor(QLocale::system().uiLanguages()));
+    const auto words = GameTranslation(DesktopLanguage());
     std::fputs((NoDisplayLine(failure, words.get()) + "\n").c_str(), stderr);
     return false;
 }

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLocale>
 #include <QString>
 
 #include "Appearance.h"
@@ -22,7 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
 
     QApplication::setWindowIcon(havlo::GameIcon());
-    havlo::UseLanguage(havlo::LanguageFor(QLocale::system().uiLanguages())); // the desktop's, where the game speaks it
+    havlo::UseLanguage(havlo::DesktopLanguage()); // the desktop's, where the game speaks it
 
     havlo::WindowSet windows(state);
     windows.MainForm->ShowForm();

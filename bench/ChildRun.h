@@ -36,7 +36,7 @@ inline std::vector<std::string> RunEnvironment(const std::vector<std::string>& s
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
         if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HAVLO_LAUNCH_NS" &&
-            name != "LANGUAGE")
+            name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG")
             env.push_back(text);
     }
     env.insert(env.end(), settings.begin(), settings.end());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -27,18 +28,29 @@ Installed& InUse()
 
 } // namespace
 
-QString LanguageFor(const QStringList& uiLanguages)
+QString LanguageFor(const QStringList& uiLanguages, const QString& messages)
 {
+    if (messages.isEmpty() || messages == u"C" || messages == u"POSIX" || messages.startsWith(u"C."))
+        return {};
     for (const QString& tag : uiLanguages) {
         const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (language == u"en")
             return {};
-        if (language == u"no")
+        if (language == u"no" || language == u"nn")
             return QStringLiteral("nb");
         if (std::ranges::any_of(Translations, [&](const char* code) { return language == QLatin1String(code); }))
             return language;
     }
     return {};
+}
+
+QString DesktopLanguage()
+{
+    QString messages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (messages = qEnvironmentVariable(variable); !messages.isEmpty())
+            break;
+    return LanguageFor(QLocale::system().uiLanguages(), messages);
 }
 
 std::unique_ptr<QTranslator> GameTranslation(const QString& language)

@@ -19,10 +19,17 @@ inline constexpr std::array<const char*, 2> Translations{"da", "nb"};
 inline constexpr char WindowWords[] = "Windows";
 
 // The language to speak for a desktop's languages in its order of preference
-// (QLocale::uiLanguages(), which follows LANGUAGE, LC_ALL, LC_MESSAGES and
-// LANG): the first the game speaks, English among them, "" for English. A
-// plain "no" (Norwegian) is read as Bokmål.
-QString LanguageFor(const QStringList& uiLanguages);
+// (`uiLanguages`: QLocale::uiLanguages(), which reads LANGUAGE first, then
+// LC_ALL, LC_MESSAGES and LANG) and the locale of its messages (`messages`:
+// LC_ALL, else LC_MESSAGES, else LANG): the first the game speaks, English
+// among them, "" for English. As gettext does, a messages locale of C or
+// POSIX (C.UTF-8 too), or none, means English whatever LANGUAGE says. Plain
+// Norwegian ("no") and Nynorsk ("nn") are read as Bokmål, which a Nynorsk
+// reader reads far more easily than English.
+QString LanguageFor(const QStringList& uiLanguages, const QString& messages);
+
+// The language LanguageFor gives for this process's environment.
+QString DesktopLanguage();
 
 // Speaks `language` ("" for English) from now on, in the windows made after
 // this call: the game's translation and Qt's own words (the message box's

@@ -70,6 +70,10 @@ std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& s
         arguments.emplace_back(run.argument);
     // A start-up that never paints is killed after a while rather than waited for.
     std::vector<std::string> environment = settings;
+    // Every case on a desktop in English, the Danish one's player choosing
+    // Danish by LANGUAGE: LANGUAGE counts only beside a messages locale other
+    // than C.
+    environment.push_back("LANG=en_GB.UTF-8");
     environment.push_back(std::string("LANGUAGE=") + run.language);
     const ChildResult child = RunChild(program, arguments, RunEnvironment(environment), verbose, 30'000'000'000);
     const std::string& output = child.output;

@@ -56,9 +56,15 @@ check no-display-set "$xvfb"
 check display-empty "$xvfb" DISPLAY=
 check display-without-server "$xvfb" DISPLAY=:$free
 check wayland-without-compositor "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
-# In the desktop's language, the commands as they are typed.
-check no-display-danish "ingen grafisk skærm kunne åbnes|'apt-get install xvfb'|'xvfb-run make run'" LANGUAGE=da
-check no-display-bokmaal "ingen grafisk skjerm kunne åpnes|'apt-get install xvfb'|'xvfb-run make run'" LANG=nb_NO.UTF-8
+# In the desktop's language, the commands as they are typed: LANGUAGE before
+# the locale's own, Nynorsk read as Bokmål, and LANGUAGE left aside where the
+# messages' locale is C, as gettext leaves it.
+danish="ingen grafisk skærm kunne åbnes|'apt-get install xvfb'|'xvfb-run make run'"
+bokmaal="ingen grafisk skjerm kunne åpnes|'apt-get install xvfb'|'xvfb-run make run'"
+check no-display-danish "$danish" LANGUAGE=da LANG=en_GB.UTF-8
+check no-display-bokmaal "$bokmaal" LANG=nb_NO.UTF-8
+check no-display-nynorsk "$bokmaal" LANG=nn_NO.UTF-8
+check no-display-language-in-c "$xvfb" LANGUAGE=da LC_ALL=C.UTF-8 LANG=da_DK.UTF-8
 
 unknown="'no-such-platform' named in QT_QPA_PLATFORM is unknown|the available ones are |xcb"
 check unknown-platform "$unknown" QT_QPA_PLATFORM=no-such-platform

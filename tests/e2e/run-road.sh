@@ -10,8 +10,8 @@
 # picture of each in DIR, the game drawn at SCALE (QT_SCALE_FACTOR) on a screen
 # that many times larger, and framed by openbox.
 # With --language, the game speaks LANG (en, or a language of
-# translations/havlo_LANG.ts), chosen as a player's desktop chooses it, by
-# LANGUAGE; English without it.
+# translations/havlo_LANG.ts), chosen as a player on a desktop in English
+# chooses it, by LANGUAGE; English without it.
 # Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0; for --shots
 # also xdotool, imagemagick, openbox and x11-utils.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
@@ -49,10 +49,11 @@ if [[ -n $shots ]]; then
 fi
 start_accessibility_bus
 
-# The game takes its language from LANGUAGE, as the desktop sets it, whatever
-# this shell's own is; English too, so that a runner's desktop language does
-# not change the road.
-LANGUAGE=$language \
+# The game takes its language from LANGUAGE, as a desktop in English sets it
+# for a player who reads another language, whatever this shell's own is;
+# English too, so that a runner's desktop language does not change the road.
+# Where the messages' locale is C, LANGUAGE is left aside, as gettext does.
+env -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 LANGUAGE=$language \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
   "$binary" >"$work/game.log" 2>&1 &
 pids+=($!)

@@ -539,25 +539,34 @@ private slots:
     }
 
     // The desktop's languages in their order of preference choose the first
-    // that the game speaks, English among them.
+    // that the game speaks, English among them; a messages locale of C
+    // leaves English, whatever LANGUAGE says, as gettext does.
     void languageFollowsTheDesktop_data()
     {
         QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("messages");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("Danish") << QStringList{"da-DK", "da"} << "da";
-        QTest::newRow("Bokmål") << QStringList{"nb-NO"} << "nb";
-        QTest::newRow("plain Norwegian is Bokmål") << QStringList{"no"} << "nb";
-        QTest::newRow("underscore form") << QStringList{"da_DK"} << "da";
-        QTest::newRow("unknown then Danish") << QStringList{"fo-FO", "da"} << "da";
-        QTest::newRow("English before Danish") << QStringList{"en-GB", "da-DK"} << "";
-        QTest::newRow("only others") << QStringList{"de-DE", "sv"} << "";
-        QTest::newRow("none") << QStringList{} << "";
+        QTest::newRow("Danish") << QStringList{"da-DK", "da"} << "da_DK.UTF-8" << "da";
+        QTest::newRow("Bokmål") << QStringList{"nb-NO"} << "nb_NO.UTF-8" << "nb";
+        QTest::newRow("plain Norwegian is Bokmål") << QStringList{"no"} << "no_NO.UTF-8" << "nb";
+        QTest::newRow("Nynorsk reads Bokmål") << QStringList{"nn-NO", "nn"} << "nn_NO.UTF-8" << "nb";
+        QTest::newRow("underscore form") << QStringList{"da_DK"} << "da_DK.UTF-8" << "da";
+        QTest::newRow("unknown then Danish") << QStringList{"fo-FO", "da"} << "fo_FO.UTF-8" << "da";
+        QTest::newRow("LANGUAGE before an English locale") << QStringList{"da", "en-GB"} << "en_GB.UTF-8" << "da";
+        QTest::newRow("English before Danish") << QStringList{"en-GB", "da-DK"} << "en_GB.UTF-8" << "";
+        QTest::newRow("only others") << QStringList{"de-DE", "sv"} << "de_DE.UTF-8" << "";
+        QTest::newRow("none") << QStringList{} << "" << "";
+        QTest::newRow("LANGUAGE with the C locale") << QStringList{"da"} << "C" << "";
+        QTest::newRow("LANGUAGE with C.UTF-8") << QStringList{"nb"} << "C.UTF-8" << "";
+        QTest::newRow("LANGUAGE with POSIX") << QStringList{"da"} << "POSIX" << "";
+        QTest::newRow("LANGUAGE with no locale set") << QStringList{"da"} << "" << "";
     }
     void languageFollowsTheDesktop()
     {
         QFETCH(QStringList, desktop);
+        QFETCH(QString, messages);
         QFETCH(QString, spoken);
-        QCOMPARE(havlo::LanguageFor(desktop), spoken);
+        QCOMPARE(havlo::LanguageFor(desktop, messages), spoken);
     }
 
     // ---- The window icon ----------------------------------------------------
