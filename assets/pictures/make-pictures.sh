@@ -149,12 +149,12 @@ declare -A words_nb=(
     [ocean]="Atlanterhavet"  [greenland]="GRØNLAND"  [iceland]="Island"
     [faroes]="Færøyene"  [norway]="Norge"
     [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
-    [east]="Østerbygda"  [west]="Vesterbygda"
+    [east]="Austerbygd"  [west]="Vesterbygd"
     [banner]="Nordatlanteren, år 1050"
-    [to_greenland]="Seilingsled til Grønland"  [by_iceland]="Ruter om Island"
+    [to_greenland]="Seilrute til Grønland"  [by_iceland]="Ruter om Island"
     [to_vinland]="Ferder til Vinland"  [settlement]="Norrøn bygd"
     [camp]="Norrøn leir i Vinland"
-    [legend_width]=2.67
+    [legend_width]=2.43
 )
 
 # A name in one or more lines ("|" between them), centred on its anchor:
