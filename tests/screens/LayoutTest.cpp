@@ -461,22 +461,27 @@ private slots:
     }
 
     // The texts that the code writes in play, the message boxes' among them,
-    // Qt's own words in a text box's menu, and the key variables' defaults.
+    // Qt's own words on a message box's button and in a text box's menu, and
+    // the key variables' defaults.
     void playedTextsSpeakTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("English") << QString() << QStringList{"The year is 1050", "The date is 1051", "121    Cattle",
             "50    Sheep and Goats", "Your herd needs 567400 kg of fodder a year", "Error",
-            "Please fill all the boxes with numbers!", "Floating point overflow.", "&Undo"};
+            "Please fill all the boxes with numbers!", "OK", "Floating point overflow.", "&Undo"};
         QTest::newRow("da") << QString("da") << QStringList{"Året er 1050", "Det er år 1051", "121    Kvæg",
             "50    Får og geder", "Din besætning behøver 567400 kg foder om året", "Fejl",
-            "Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.", "Et tal blev for stort til udregningen.",
-            "&Fortryd"};
+            "Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.", "OK",
+            "Et tal blev for stort til udregningen.", "&Fortryd"};
         QTest::newRow("nb") << QString("nb") << QStringList{"Året er 1050", "Det er år 1051", "121    Storfe",
             "50    Sau og geit", "Buskapen din trenger 567400 kg fôr i året", "Feil",
-            "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.", "Et tall ble for stort for utregningen.",
-            "&Angre"};
+            "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.", "OK",
+            "Et tall ble for stort for utregningen.", "&Angre"};
+        QTest::newRow("is") << QString("is") << QStringList{"Árið er 1050", "Nú er árið 1051", "121    Naut",
+            "50    Sauðfé og geitur", "Hjörðin þín þarf 567400 kg af fóðri á ári", "Villa",
+            "Fylltu alla reitina með tölum! Notaðu punkt í tugabrotum, t.d. 1.5.", "Í lagi",
+            "Tala varð of stór fyrir útreikninginn.", "&Afturkalla"};
     }
     void playedTextsSpeakTheLanguage()
     {
@@ -494,7 +499,7 @@ private slots:
         windows->FormInput->EnsureBuilt();
         const Box refused = AnswerBox([this] { windows->FormInput->ButtonInputStartClick(); }); // every box empty
         const Box failure = AnswerBox([] { havlo::RunHandler([] { throw std::overflow_error("Floating point overflow"); }); });
-        shown << refused.title << refused.text << failure.text;
+        shown << refused.title << refused.text << refused.defaultButton << failure.text;
         const std::unique_ptr<QMenu> menu(windows->FormInput->Control<QLineEdit>("EditInputCattleFodder").createStandardContextMenu());
         shown << menu->actions().constFirst()->text().section(u'\t', 0, 0);
         QCOMPARE(shown, expected);
@@ -532,6 +537,7 @@ private slots:
         QTest::newRow("Danish") << QStringList{"da-DK", "da"} << "da";
         QTest::newRow("Bokmål") << QStringList{"nb-NO"} << "nb";
         QTest::newRow("plain Norwegian is Bokmål") << QStringList{"no"} << "nb";
+        QTest::newRow("Icelandic") << QStringList{"is-IS", "is"} << "is";
         QTest::newRow("underscore form") << QStringList{"da_DK"} << "da";
         QTest::newRow("unknown then Danish") << QStringList{"fo-FO", "da"} << "da";
         QTest::newRow("English before Danish") << QStringList{"en-GB", "da-DK"} << "";
