@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 
 #include <algorithm>
@@ -134,6 +135,18 @@ class LayoutTest : public ScreenFixture {
             windows->FormBishopHousehold->ButtonStockDetailsClick();
     }
 
+    // The text a control shows: a label's, a button's, a group box's title.
+    static QString TextOf(const QWidget& widget)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(&widget))
+            return label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+            return button->text();
+        if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+            return box->title();
+        return {};
+    }
+
     // Every text that a window shows or tells a screen reader, in the order
     // its controls are made.
     static QStringList ShownTexts(TForm& form)
@@ -141,12 +154,9 @@ class LayoutTest : public ScreenFixture {
         form.EnsureBuilt();
         QStringList texts{form.windowTitle(), form.accessibleName()};
         for (const QWidget* widget : form.Canvas().findChildren<QWidget*>()) {
-            if (const auto* label = qobject_cast<const QLabel*>(widget))
-                texts << label->text();
-            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-                texts << button->text();
-            else if (const auto* box = qobject_cast<const QGroupBox*>(widget))
-                texts << box->title();
+            if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+                qobject_cast<const QGroupBox*>(widget))
+                texts << TextOf(*widget);
             texts << widget->accessibleName();
         }
         return texts;
@@ -369,12 +379,18 @@ private slots:
             QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(window + "." + edit->objectName()));
     }
 
-    // Texts in the faces the game ships, not whatever the machine substitutes.
-    void textsUseTheShippedFaces_data() { AllWindows_data(); }
+    // Texts in the faces the game ships, not whatever the machine substitutes,
+    // in every language: each letter drawn by the face itself, since Qt takes
+    // a letter that the face lacks from another face, and the title in
+    // Klaudia must not mix faces.
+    void textsUseTheShippedFaces_data() { AllWindowsInEveryLanguage_data(); }
     void textsUseTheShippedFaces()
     {
         QFETCH(QString, window);
+        QFETCH(QString, language);
+        StartGameIn(language);
         TForm* form = Form(window);
+        WritePlayedTexts(window);
         form->EnsureBuilt();
         QCOMPARE(form->font().pixelSize(), 13);
         for (const QWidget* widget : form->findChildren<QWidget*>()) {
@@ -383,6 +399,12 @@ private slots:
             if (label && !label->pixmap().isNull())
                 continue;
             QCOMPARE(QFontInfo(widget->font()).family(), QString(title ? "Klaudia" : "Liberation Sans"));
+            const QRawFont face = QRawFont::fromFont(widget->font());
+            for (const char32_t letter : TextOf(*widget).toUcs4())
+                QVERIFY2(face.supportsCharacter(letter),
+                         qPrintable(QStringLiteral("%1 in %2 has no '%3'")
+                                        .arg(widget->objectName(), face.familyName(),
+                                             QString::fromUcs4(&letter, 1))));
         }
     }
 
