@@ -2,8 +2,8 @@
 # Regenerates HAVLO's pictures from the sources in this folder:
 #   title.png, title@2x.png  <- ship.svg
 #   map.png, map@2x.png      <- GMT coastlines (GSHHG) + the routes and labels below
-#   map_da.png, map_da@2x.png, map_nb.png, map_nb@2x.png
-#                            <- the same map with Danish and Norwegian (Bokmål) words
+#   map_da.png, map_da@2x.png, map_nb.png, map_nb@2x.png, map_is.png, map_is@2x.png
+#                            <- the same map with Danish, Norwegian (Bokmål) and Icelandic words
 #   icons/hicolor/<n>x<n>/... <- icons/hicolor/scalable/apps/io.github.havlo.Havlo.svg
 #
 # Debian packages it needs:
@@ -156,6 +156,18 @@ declare -A words_nb=(
     [camp]="Norrøn leir i Vinland"
     [legend_width]=2.43
 )
+# The names the sagas give: Grænland, Eystribyggð and Vestribyggð, Vínland.
+declare -A words_is=(
+    [ocean]="Atlantshaf"  [greenland]="GRÆNLAND"  [iceland]="Ísland"
+    [faroes]="Færeyjar"  [norway]="Noregur"
+    [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vínland"
+    [east]="Eystribyggð"  [west]="Vestribyggð"
+    [banner]="Norður-Atlantshaf árið 1050"
+    [to_greenland]="Siglingaleið til Grænlands"  [by_iceland]="Leiðir um Ísland"
+    [to_vinland]="Ferðir til Vínlands"  [settlement]="Norræn byggð"
+    [camp]="Norrænar búðir á Vínlandi"
+    [legend_width]=2.92
+)
 
 # A name in one or more lines ("|" between them), centred on its anchor:
 # name_lines "Eastern|Settlement" 13 -> "6.5p Eastern" and "-6.5p Settlement".
@@ -242,6 +254,7 @@ L
 draw_map en ""
 draw_map da _da
 draw_map nb _nb
+draw_map is _is
 
 # ---------------------------------------------------------------- icons
 # The scalable icon is the source of every size.

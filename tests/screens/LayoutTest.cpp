@@ -538,6 +538,7 @@ private slots:
         QTest::newRow("English") << QString() << "map.png";
         QTest::newRow("da") << QString("da") << "map_da.png";
         QTest::newRow("nb") << QString("nb") << "map_nb.png";
+        QTest::newRow("is") << QString("is") << "map_is.png";
     }
     void picturesSpeakTheLanguage()
     {
