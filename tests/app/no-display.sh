@@ -59,6 +59,7 @@ check wayland-without-compositor "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor XDG
 # In the desktop's language, the commands as they are typed.
 check no-display-danish "ingen grafisk skærm kunne åbnes|'apt-get install xvfb'|'xvfb-run make run'" LANGUAGE=da
 check no-display-bokmaal "ingen grafisk skjerm kunne åpnes|'apt-get install xvfb'|'xvfb-run make run'" LANG=nb_NO.UTF-8
+check no-display-icelandic "enginn myndrænn skjár opnaðist|'apt-get install xvfb'|'xvfb-run make run'" LANG=is_IS.UTF-8
 
 unknown="'no-such-platform' named in QT_QPA_PLATFORM is unknown|the available ones are |xcb"
 check unknown-platform "$unknown" QT_QPA_PLATFORM=no-such-platform

@@ -9,7 +9,7 @@
 # With --shots, road.py goes on to every window of the game and saves a
 # picture of each in DIR, the game drawn at SCALE (QT_SCALE_FACTOR) on a screen
 # that many times larger, and framed by openbox when it is installed.
-# With --language, the game speaks LANG (en, da, nb: translations/havlo_LANG.ts),
+# With --language, the game speaks LANG (en, da, nb, is: translations/havlo_LANG.ts),
 # chosen as a player's desktop chooses it, by LANGUAGE; English without it.
 # Needs: xvfb, dbus, at-spi2-core, python3-gi, gir1.2-atspi-2.0; for --shots
 # also xdotool and imagemagick, and x11-utils with openbox.
