@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Your pasture consists of</source>
-        <translation>Beitilandið skiptist í</translation>
+        <translation>Beitilandið þitt er</translation>
     </message>
     <message>
         <source>Infield (Best Pasture)</source>
