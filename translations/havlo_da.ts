@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM opened no screen; leave QT_QPA_PLATFORM unset for the desktop&apos;s display</source>
-        <translation>platformen &apos;%1&apos; i QT_QPA_PLATFORM åbnede ingen skærm; lad QT_QPA_PLATFORM være usat for at bruge skrivebordets skærm</translation>
+        <translation>platformen &apos;%1&apos; i QT_QPA_PLATFORM åbnede ingen skærm; fjern QT_QPA_PLATFORM for at bruge skrivebordets skærm</translation>
     </message>
     <message>
         <source>the Wayland display &apos;%1&apos; needs Qt&apos;s Wayland platform, which is not installed; install it with &apos;%2&apos; (as root)</source>
@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>Bishop&apos;s Manor</source>
-        <translation>Bispegården</translation>
+        <translation>Bispegård</translation>
     </message>
     <message>
         <source>District Chief</source>
-        <translation>Herredshøvding</translation>
+        <translation>Høvding</translation>
     </message>
     <message>
         <source>Free Farmers (Bondi)</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Bishop Household</source>
-        <translation>Bispens husstand</translation>
+        <translation>Biskoppens husstand</translation>
     </message>
     <message>
         <source>Bondi Household</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Farm Type?</source>
-        <translation>Hvilken gård?</translation>
+        <translation>Hvilken stand?</translation>
     </message>
     <message>
         <source>Choose Your Farm Type:</source>
-        <translation>Vælg din gård:</translation>
+        <translation>Vælg din stand:</translation>
     </message>
     <message>
         <source>Bishop</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Seals to catch</source>
-        <translation>Sæler at fange</translation>
+        <translation>Sæler til fangst</translation>
     </message>
     <message>
         <source>Seals</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Caribou to catch</source>
-        <translation>Rensdyr at fange</translation>
+        <translation>Rensdyr til fangst</translation>
     </message>
     <message>
         <source>Caribou</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Stock Fertility Rate (%)</source>
-        <translation>Frugtbarhed (%)</translation>
+        <translation>Dyrenes frugtbarhed, %</translation>
     </message>
     <message>
         <source>Stock fertility rate, %</source>
@@ -299,11 +299,11 @@
     </message>
     <message>
         <source>Pasture area, % of maximum possible pasture area</source>
-        <translation>Græsningsareal, % af størst mulige areal</translation>
+        <translation>Græsningsareal, % af størst muligt areal</translation>
     </message>
     <message>
         <source>% of maximum possible pasture area</source>
-        <translation>% af størst mulige græsningsareal</translation>
+        <translation>% af størst muligt græsningsareal</translation>
     </message>
     <message>
         <source>Pasture yield, % of maximum normal yield</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM opened no screen; leave QT_QPA_PLATFORM unset for the desktop&apos;s display</source>
-        <translation>plattformen &apos;%1&apos; i QT_QPA_PLATFORM åpnet ingen skjerm; la QT_QPA_PLATFORM være usatt for å bruke skrivebordets skjerm</translation>
+        <translation>plattformen &apos;%1&apos; i QT_QPA_PLATFORM åpnet ingen skjerm; fjern QT_QPA_PLATFORM for å bruke skrivebordets skjerm</translation>
     </message>
     <message>
         <source>the Wayland display &apos;%1&apos; needs Qt&apos;s Wayland platform, which is not installed; install it with &apos;%2&apos; (as root)</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Bishop&apos;s Manor</source>
-        <translation>Bispegården</translation>
+        <translation>Bispegård</translation>
     </message>
     <message>
         <source>District Chief</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Farm Type?</source>
-        <translation>Hvilken gård?</translation>
+        <translation>Hvilken stand?</translation>
     </message>
     <message>
         <source>Choose Your Farm Type:</source>
-        <translation>Velg din gård:</translation>
+        <translation>Velg din stand:</translation>
     </message>
     <message>
         <source>Bishop</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Seals to catch</source>
-        <translation>Sel å fange</translation>
+        <translation>Sel som skal fanges</translation>
     </message>
     <message>
         <source>Seals</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Caribou to catch</source>
-        <translation>Rein å fange</translation>
+        <translation>Rein som skal fanges</translation>
     </message>
     <message>
         <source>Caribou</source>
@@ -299,11 +299,11 @@
     </message>
     <message>
         <source>Pasture area, % of maximum possible pasture area</source>
-        <translation>Beiteareal, % av størst mulige areal</translation>
+        <translation>Beiteareal, % av størst mulig areal</translation>
     </message>
     <message>
         <source>% of maximum possible pasture area</source>
-        <translation>% av størst mulige beiteareal</translation>
+        <translation>% av størst mulig beiteareal</translation>
     </message>
     <message>
         <source>Pasture yield, % of maximum normal yield</source>
@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Community tithe level, % of domestic production</source>
-        <translation>Bygdas tiende, % av gårdenes avling</translation>
+        <translation>Bygdas tiende, % av gårdenes avkastning</translation>
     </message>
     <message>
         <source>% of domestic production</source>
-        <translation>% av gårdenes avling</translation>
+        <translation>% av gårdenes avkastning</translation>
     </message>
     <message>
         <source>Community Rent Level</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Community rent level, % of domestic production</source>
-        <translation>Bygdas landskyld, % av gårdenes avling</translation>
+        <translation>Bygdas landskyld, % av gårdenes avkastning</translation>
     </message>
     <message>
         <source>Start</source>

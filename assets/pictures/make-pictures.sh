@@ -2,8 +2,8 @@
 # Regenerates HAVLO's pictures from the sources in this folder:
 #   title.png, title@2x.png  <- ship.svg
 #   map.png, map@2x.png      <- GMT coastlines (GSHHG) + the routes and labels below
-#   map_da.png, map_da@2x.png, map_nb.png, map_nb@2x.png
-#                            <- the same map with Danish and Norwegian (Bokmål) words
+#   map_da.png, map_da@2x.png, map_nb.png, map_nb@2x.png, map_is.png, map_is@2x.png
+#                            <- the same map with Danish, Norwegian (Bokmål) and Icelandic words
 #   icons/hicolor/<n>x<n>/... <- icons/hicolor/scalable/apps/io.github.havlo.Havlo.svg
 #
 # Debian packages it needs:
@@ -149,12 +149,24 @@ declare -A words_nb=(
     [ocean]="Atlanterhavet"  [greenland]="GRØNLAND"  [iceland]="Island"
     [faroes]="Færøyene"  [norway]="Norge"
     [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
-    [east]="Østerbygda"  [west]="Vesterbygda"
+    [east]="Austerbygd"  [west]="Vesterbygd"
     [banner]="Nordatlanteren, år 1050"
-    [to_greenland]="Seilingsled til Grønland"  [by_iceland]="Ruter om Island"
+    [to_greenland]="Seilrute til Grønland"  [by_iceland]="Ruter om Island"
     [to_vinland]="Ferder til Vinland"  [settlement]="Norrøn bygd"
     [camp]="Norrøn leir i Vinland"
-    [legend_width]=2.67
+    [legend_width]=2.43
+)
+# The names the sagas give: Grænland, Eystribyggð and Vestribyggð, Vínland.
+declare -A words_is=(
+    [ocean]="Atlantshaf"  [greenland]="GRÆNLAND"  [iceland]="Ísland"
+    [faroes]="Færeyjar"  [norway]="Noregur"
+    [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vínland"
+    [east]="Eystribyggð"  [west]="Vestribyggð"
+    [banner]="Norður-Atlantshaf árið 1050"
+    [to_greenland]="Siglingaleið til Grænlands"  [by_iceland]="Leiðir um Ísland"
+    [to_vinland]="Ferðir til Vínlands"  [settlement]="Norræn byggð"
+    [camp]="Norrænar búðir á Vínlandi"
+    [legend_width]=2.92
 )
 
 # A name in one or more lines ("|" between them), centred on its anchor:
@@ -242,6 +254,7 @@ L
 draw_map en ""
 draw_map da _da
 draw_map nb _nb
+draw_map is _is
 
 # ---------------------------------------------------------------- icons
 # The scalable icon is the source of every size.

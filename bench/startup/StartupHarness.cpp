@@ -2,8 +2,9 @@
 // times each and interleaved, and compares the time to the first painted frame
 // and the peak resident memory, offscreen and on a private Xvfb display. A
 // third case, the baseline with one text in the default font, shows what the
-// first text of any Qt program adds to the baseline; a fourth, the game in
-// Danish, what a translation adds to the game.
+// first text of any Qt program adds to the baseline; a fourth and a fifth,
+// the game in Danish and in Icelandic, what a translation adds to the game
+// (Icelandic with the Qt words the game carries, Danish with Debian's).
 //
 //   havlo_startup_harness [--runs N] [--warmup N] [--platform offscreen|xvfb|both]
 //                         [--game PATH] [--baseline PATH] [--verbose]
@@ -133,6 +134,7 @@ bool Measure(const Options& options, const std::string& platform)
         {"baseline", options.baseline, nullptr, "en"},
         {"text", options.baseline, "text", "en"},
         {"game-da", options.game, nullptr, "da"},
+        {"game-is", options.game, nullptr, "is"},
     };
     constexpr std::size_t Cases = std::size(cases);
     for (const Case& run : cases)
@@ -154,8 +156,9 @@ bool Measure(const Options& options, const std::string& platform)
     }
     for (std::size_t at = 0; at < Cases; ++at)
         Print(platform, cases[at].name, series[at]);
-    // game against text, text against baseline, the game in Danish against the game in English
-    for (const auto& [at, against] : {std::pair{0, 2}, std::pair{2, 1}, std::pair{3, 0}})
+    // game against text, text against baseline, the game in Danish and in
+    // Icelandic against the game in English
+    for (const auto& [at, against] : {std::pair{0, 2}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 0}})
         std::printf("%-10s %-9s        time %.2fx   peak memory %.2fx   (%s / %s)\n", platform.c_str(), "ratio",
                     Quantile(series[at].ms, 0.5) / Quantile(series[against].ms, 0.5),
                     Quantile(series[at].mib, 0.5) / Quantile(series[against].mib, 0.5), cases[at].name,

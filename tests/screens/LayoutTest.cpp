@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -138,6 +139,18 @@ class LayoutTest : public ScreenFixture {
         windows->FormBishopHousehold->ButtonStockDetailsClick();
     }
 
+    // The text a control shows: a label's, a button's, a group box's title.
+    static QString TextOf(const QWidget& widget)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(&widget))
+            return label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+            return button->text();
+        if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+            return box->title();
+        return {};
+    }
+
     // Every text that a window shows or tells a screen reader, in the order
     // its controls are made.
     static QStringList ShownTexts(TForm& form)
@@ -145,12 +158,9 @@ class LayoutTest : public ScreenFixture {
         form.EnsureBuilt();
         QStringList texts{form.windowTitle(), form.accessibleName()};
         for (const QWidget* widget : Canvas(form).findChildren<QWidget*>()) {
-            if (const auto* label = qobject_cast<const QLabel*>(widget))
-                texts << label->text();
-            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-                texts << button->text();
-            else if (const auto* box = qobject_cast<const QGroupBox*>(widget))
-                texts << box->title();
+            if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+                qobject_cast<const QGroupBox*>(widget))
+                texts << TextOf(*widget);
             texts << widget->accessibleName();
         }
         return texts;
@@ -372,20 +382,34 @@ private slots:
             QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(window + "." + edit->objectName()));
     }
 
-    // Texts in the faces the game ships, not whatever the machine substitutes.
-    void textsUseTheShippedFaces_data() { AllWindows_data(); }
+    // Texts in the faces the game ships, not whatever the machine substitutes,
+    // in every language: each letter drawn by the face itself, since Qt takes
+    // a letter that the face lacks from another face, and the title in
+    // Klaudia must not mix faces.
+    void textsUseTheShippedFaces_data() { AllWindowsInEveryLanguage_data(); }
     void textsUseTheShippedFaces()
     {
         QFETCH(QString, window);
+        QFETCH(QString, language);
+        StartGameIn(language);
         TForm* form = Form(window);
+        WritePlayedTexts();
         form->EnsureBuilt();
         QCOMPARE(form->font().pixelSize(), 13);
         for (const QWidget* widget : form->findChildren<QWidget*>()) {
             const bool title = widget->font().pixelSize() == 40;
             const auto* label = qobject_cast<const QLabel*>(widget);
-            if (label && !label->pixmap().isNull())
-                continue;
+            const bool drawsText = widget->inherits("QLabel") || widget->inherits("QAbstractButton") ||
+                                   widget->inherits("QGroupBox") || widget->inherits("QLineEdit");
+            if (!drawsText || (label && !label->pixmap().isNull()))
+                continue; // a scroll bar, a canvas, a picture
             QCOMPARE(QFontInfo(widget->font()).family(), QString(title ? "Klaudia" : "Liberation Sans"));
+            const QRawFont face = QRawFont::fromFont(widget->font());
+            for (const char32_t letter : TextOf(*widget).toUcs4())
+                QVERIFY2(face.supportsCharacter(letter),
+                         qPrintable(QStringLiteral("%1 in %2 has no '%3'")
+                                        .arg(widget->objectName(), face.familyName(),
+                                             QString::fromUcs4(&letter, 1))));
         }
     }
 
@@ -476,22 +500,27 @@ private slots:
     }
 
     // The texts that the code writes in play, the message boxes' among them,
-    // Qt's own words in a text box's menu, and the key variables' defaults.
+    // Qt's own words on a message box's button and in a text box's menu, and
+    // the key variables' defaults.
     void playedTextsSpeakTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("English") << QString() << QStringList{"The year is 1050", "The date is 1051", "121    Cattle",
             "50    Sheep and Goats", "Your herd needs 567400 kg of fodder a year", "Error",
-            "Please fill all the boxes with numbers!", "Floating point overflow.", "&Undo"};
+            "Please fill all the boxes with numbers!", "OK", "Floating point overflow.", "&Undo"};
         QTest::newRow("da") << QString("da") << QStringList{"Året er 1050", "Det er år 1051", "121    Kvæg",
             "50    Får og geder", "Din besætning behøver 567400 kg foder om året", "Fejl",
-            "Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.", "Et tal blev for stort til udregningen.",
-            "&Fortryd"};
+            "Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.", "OK",
+            "Et tal blev for stort til udregningen.", "&Fortryd"};
         QTest::newRow("nb") << QString("nb") << QStringList{"Året er 1050", "Det er år 1051", "121    Storfe",
             "50    Sau og geit", "Buskapen din trenger 567400 kg fôr i året", "Feil",
-            "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.", "Et tall ble for stort for utregningen.",
-            "&Angre"};
+            "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.", "OK",
+            "Et tall ble for stort for utregningen.", "&Angre"};
+        QTest::newRow("is") << QString("is") << QStringList{"Árið er 1050", "Nú er árið 1051", "121    Naut",
+            "50    Sauðfé og geitur", "Hjörðin þín þarf 567400 kg af fóðri á ári", "Villa",
+            "Fylltu alla reitina með tölum! Notaðu punkt í tugabrotum, t.d. 1.5.", "Í lagi",
+            "Tala varð of stór fyrir útreikninginn.", "&Afturkalla"};
     }
     void playedTextsSpeakTheLanguage()
     {
@@ -509,7 +538,7 @@ private slots:
         windows->FormInput->EnsureBuilt();
         const Box refused = AnswerBox([this] { windows->FormInput->ButtonInputStartClick(); }); // every box empty
         const Box failure = AnswerBox([] { havlo::RunHandler([] { throw std::overflow_error("Floating point overflow"); }); });
-        shown << refused.title << refused.text << failure.text;
+        shown << refused.title << refused.text << refused.defaultButton << failure.text;
         const std::unique_ptr<QMenu> menu(windows->FormInput->Control<QLineEdit>("EditInputCattleFodder").createStandardContextMenu());
         shown << menu->actions().constFirst()->text().section(u'\t', 0, 0);
         QCOMPARE(shown, expected);
@@ -526,6 +555,7 @@ private slots:
         QTest::newRow("English") << QString() << "map.png";
         QTest::newRow("da") << QString("da") << "map_da.png";
         QTest::newRow("nb") << QString("nb") << "map_nb.png";
+        QTest::newRow("is") << QString("is") << "map_is.png";
     }
     void picturesSpeakTheLanguage()
     {
@@ -550,6 +580,7 @@ private slots:
         QTest::newRow("Bokmål") << QStringList{"nb-NO"} << "nb_NO.UTF-8" << "nb";
         QTest::newRow("plain Norwegian is Bokmål") << QStringList{"no"} << "no_NO.UTF-8" << "nb";
         QTest::newRow("Nynorsk reads Bokmål") << QStringList{"nn-NO", "nn"} << "nn_NO.UTF-8" << "nb";
+        QTest::newRow("Icelandic") << QStringList{"is-IS", "is"} << "is_IS.UTF-8" << "is";
         QTest::newRow("underscore form") << QStringList{"da_DK"} << "da_DK.UTF-8" << "da";
         QTest::newRow("unknown then Danish") << QStringList{"fo-FO", "da"} << "fo_FO.UTF-8" << "da";
         QTest::newRow("LANGUAGE before an English locale") << QStringList{"da", "en-GB"} << "en_GB.UTF-8" << "da";

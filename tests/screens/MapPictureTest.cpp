@@ -16,12 +16,14 @@
 namespace {
 
 // The banner and the legend are filled with one paper colour that nothing
-// else on the map comes near.
+// else on the map comes near. The paper is warm, its blue below its green: the
+// ice of Greenland, just below the banner where its words reach down, is as
+// light but cool.
 bool IsPaper(QRgb pixel)
 {
     constexpr int Near = 20;
     return std::abs(qRed(pixel) - 246) <= Near && std::abs(qGreen(pixel) - 238) <= Near &&
-           std::abs(qBlue(pixel) - 214) <= Near;
+           std::abs(qBlue(pixel) - 214) <= Near && qBlue(pixel) < qGreen(pixel);
 }
 
 // The box of paper in `part` of `picture`: the smallest rectangle that holds
@@ -55,10 +57,11 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("scale");
         QTest::addColumn<Half>("half"); // the banner stands in the top half, the legend in the bottom one
-        // the English map and its Danish and Norwegian (Bokmål) versions, each at both pixel ratios
+        // the English map and its Danish, Norwegian (Bokmål) and Icelandic versions, each at both pixel ratios
         for (const auto& [file, scale] : {std::pair{"map.png", 1}, std::pair{"map@2x.png", 2},
                                           std::pair{"map_da.png", 1}, std::pair{"map_da@2x.png", 2},
-                                          std::pair{"map_nb.png", 1}, std::pair{"map_nb@2x.png", 2}}) {
+                                          std::pair{"map_nb.png", 1}, std::pair{"map_nb@2x.png", 2},
+                                          std::pair{"map_is.png", 1}, std::pair{"map_is@2x.png", 2}}) {
             QTest::addRow("banner %s", file) << QString(file) << scale << Half::Top;
             QTest::addRow("legend %s", file) << QString(file) << scale << Half::Bottom;
         }
