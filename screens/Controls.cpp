@@ -128,9 +128,11 @@ void PressableLabel::paintEvent(QPaintEvent*)
     }
 }
 
+// Return, Enter and Space press it at once: which keys press a button is
+// otherwise the platform theme's to say.
 void PressableLabel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
         click();
         return;
     }

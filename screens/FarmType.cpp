@@ -57,8 +57,9 @@ void TFormFarmType::Wire()
         if (checked)
             RunHandler([this, id] { RadioButtonClick(static_cast<FarmKind>(id)); });
     });
-    // No radio button has the focus when the chooser first opens.
-    setFocus();
+    // The first rank has the focus when the chooser first opens, none chosen,
+    // so that the arrow keys and Space choose at once.
+    Control<QRadioButton>(NamesOf(FarmKind::Bishop).radioButton).setFocus();
 }
 
 void TFormFarmType::RadioButtonClick(FarmKind kind)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <array>
@@ -164,7 +165,8 @@ void TForm::FitTo(const QMargins& frame)
                                  .size = {spec_.size.width, spec_.size.height},
                                  .clientSize = spec_.clientSize,
                                  .centred = spec_.centred},
-                                canvas_->minimumSize(), frame, screen->availableGeometry());
+                                canvas_->minimumSize(), frame, screen->availableGeometry(),
+                                scroll_->verticalScrollBar()->sizeHint().width());
     // A sizeable window can be made larger or smaller by the player; the
     // others keep the size they are given.
     if (spec_.border == Border::Sizeable)

@@ -4,10 +4,14 @@
 
 namespace havlo {
 
-Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area)
+Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area, int scrollBar)
 {
-    const QSize wanted = (design.clientSize ? design.size : design.size.shrunkBy(frame)).expandedTo(needed);
-    const QSize client = wanted.boundedTo(area.size().shrunkBy(frame));
+    const QSize room = area.size().shrunkBy(frame);
+    QSize client = (design.clientSize ? design.size : design.size.shrunkBy(frame)).expandedTo(needed).boundedTo(room);
+    if (client.height() < needed.height())
+        client.setWidth(std::min(std::max(client.width(), needed.width() + scrollBar), room.width()));
+    if (client.width() < needed.width())
+        client.setHeight(std::min(std::max(client.height(), needed.height() + scrollBar), room.height()));
     const QSize outer = client.grownBy(frame);
     const QPoint at = design.centred ? area.topLeft() + QPoint(std::max(0, area.width() - outer.width()) / 2,
                                                                std::max(0, area.height() - outer.height()) / 2)

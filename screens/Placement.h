@@ -28,11 +28,13 @@ struct Fit {
 // a screen whose free part (the screen less its panels) is `area`. The client
 // area is the design's, never less than the controls need (`needed`), so that
 // a frame larger than the design's cuts no picture, and no more than `area`
-// leaves inside the frame, where the content scrolls instead. The frame
-// stands at the design's place, or centred on `area` (an odd remainder leaves
-// it half a pixel left of or above the centre), and moves the least distance
-// that brings it wholly onto `area`; a frame larger than `area` shows its
-// top-left part.
-Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area);
+// leaves inside the frame, where the content scrolls instead. A window that
+// must scroll one way is larger the other way by a scroll bar (`scrollBar`
+// wide), where `area` has the room, so that the bar covers no control and it
+// need not scroll both ways. The frame stands at the design's place, or
+// centred on `area` (an odd remainder leaves it half a pixel left of or above
+// the centre), and moves the least distance that brings it wholly onto
+// `area`; a frame larger than `area` shows its top-left part.
+Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area, int scrollBar);
 
 } // namespace havlo

@@ -91,6 +91,19 @@ private slots:
         QCOMPARE(VisibleWindows(), QStringList{"MainForm"});
     }
 
+    void mapOpensTheKeyVariables_data() { enterLeavesOnlyTheMap_data(); }
+    void mapOpensTheKeyVariables()
+    {
+        QFETCH(int, key);
+        Click(Control<PressableLabel>("MainForm", "EnterGameLabel"));
+        auto* map = Control<PressableLabel>("CountryForm", "Image1");
+        if (key)
+            QTest::keyClick(map, Qt::Key(key));
+        else
+            Click(map);
+        QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
+    }
+
     void mapShowsInputOnceAndKeepsItsTexts()
     {
         OpenInput();

@@ -69,15 +69,36 @@ class GameTest : public ScreenFixture {
     }
 
 private slots:
-    void chooserOpensWithNothingChosen()
+    // Nothing chosen, the first rank focused, so that the keyboard chooses at once.
+    void chooserOpensWithNothingChosenAndTheFirstRankFocused()
     {
         StartFarm();
         QVERIFY(QTest::qWaitForWindowActive(Form("FormFarmType")));
-        for (const char* rank : {"RadioButtonBishop", "RadioButtonChief", "RadioButtonBondi", "RadioButtonPoor"}) {
+        for (const char* rank : {"RadioButtonBishop", "RadioButtonChief", "RadioButtonBondi", "RadioButtonPoor"})
             QVERIFY(!Control<QRadioButton>("FormFarmType", rank)->isChecked());
-            QVERIFY(!Control<QRadioButton>("FormFarmType", rank)->hasFocus());
-        }
+        QCOMPARE(QApplication::focusWidget(), Control<QRadioButton>("FormFarmType", "RadioButtonBishop"));
         QCOMPARE(VisibleHouseholds(), QStringList{});
+    }
+
+    // Space chooses the focused rank; with none chosen yet, an arrow key only
+    // moves the focus, as in every group of radio buttons.
+    void keysChooseFromTheStart_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << "Bishop";
+        QTest::newRow("Down, Space") << QList<int>{Qt::Key_Down, Qt::Key_Space} << "Chief";
+    }
+    void keysChooseFromTheStart()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        StartFarm();
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormFarmType")));
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(Control<QRadioButton>("FormFarmType", qPrintable("RadioButton" + chosen))->isChecked());
+        QCOMPARE(VisibleHouseholds(), QStringList{"Form" + chosen + "Household"});
     }
 
     void choosingARankShowsOnlyItsHousehold_data()

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSize>
 #include <QSizeF>
@@ -54,6 +55,7 @@ private slots:
         QTest::addColumn<QSize>("needed");
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("scrollBar");
         QTest::addColumn<havlo::Fit>("fit");
         struct Row {
             const char* name;
@@ -61,6 +63,7 @@ private slots:
             QSize needed{};
             QMargins frame{};
             QRect area{0, 0, 1280, 1024};
+            int scrollBar = 0;
             havlo::Fit fit;
         };
         const QMargins nominal(4, 25, 4, 4);
@@ -70,6 +73,7 @@ private slots:
         const havlo::Design map{.place = {337, 216}, .size = {466, 318}};
         const havlo::Design title{.size = {669, 636}, .clientSize = true, .centred = true};
         const havlo::Design household{.place = {215, 351}, .size = {705, 563}};
+        const havlo::Design inputs{.place = {375, 82}, .size = {556, 643}};
         const Row rows[] = {
             // The client area.
             {.name = "outer size in the design's frame", .design = map, .needed = {457, 289}, .frame = nominal,
@@ -84,6 +88,15 @@ private slots:
              .area = {0, 0, 1280, 600}, .fit = {{669, 558}, {300, 0}}},
             {.name = "larger than the area both ways", .design = household, .needed = {697, 534}, .frame = nominal,
              .area = {0, 0, 480, 360}, .fit = {{472, 331}, {0, 0}}},
+            // Scrolling one way, larger the other way by the scroll bar where there is room.
+            {.name = "scrolls up and down, wider by the bar", .design = inputs, .needed = {548, 614},
+             .frame = nominal, .area = {0, 0, 1024, 560}, .scrollBar = 14, .fit = {{562, 531}, {375, 0}}},
+            {.name = "no room for the bar, scrolls both ways", .design = inputs, .needed = {548, 614},
+             .frame = nominal, .area = {0, 0, 550, 560}, .scrollBar = 14, .fit = {{542, 531}, {0, 0}}},
+            {.name = "scrolls sideways, taller by the bar", .design = household, .needed = {697, 534},
+             .frame = nominal, .area = {0, 0, 600, 1024}, .scrollBar = 14, .fit = {{592, 548}, {0, 351}}},
+            {.name = "fits, no room for a bar needed", .design = inputs, .needed = {548, 614}, .frame = nominal,
+             .scrollBar = 14, .fit = {{548, 614}, {375, 82}}},
             // The place of the outer frame.
             {.name = "fits", .design = outer({375, 82}, {556, 643}), .fit = {{556, 643}, {375, 82}}},
             {.name = "on the last rows and columns", .design = outer({980, 824}, {300, 200}),
@@ -110,7 +123,7 @@ private slots:
              .area = {1280, 30, 1024, 738}, .fit = {{600, 400}, {1492, 199}}},
         };
         for (const Row& row : rows)
-            QTest::newRow(row.name) << row.design << row.needed << row.frame << row.area << row.fit;
+            QTest::newRow(row.name) << row.design << row.needed << row.frame << row.area << row.scrollBar << row.fit;
     }
     void fitOnScreen()
     {
@@ -118,8 +131,9 @@ private slots:
         QFETCH(QSize, needed);
         QFETCH(QMargins, frame);
         QFETCH(QRect, area);
+        QFETCH(int, scrollBar);
         QFETCH(havlo::Fit, fit);
-        const havlo::Fit fitted = havlo::FitOnScreen(design, needed, frame, area);
+        const havlo::Fit fitted = havlo::FitOnScreen(design, needed, frame, area, scrollBar);
         QCOMPARE(fitted.client, fit.client);
         QCOMPARE(fitted.place, fit.place);
     }
@@ -180,11 +194,20 @@ private slots:
         auto* scroll = form->findChild<QScrollArea*>();
         QVERIFY(scroll);
         QCoreApplication::processEvents(); // the scroll bars follow the window's size
+        // A window scrolls a way only where the screen has no room for it that way.
+        if (scroll->horizontalScrollBar()->isVisible())
+            QCOMPARE(frame.width(), area.width());
+        if (scroll->verticalScrollBar()->isVisible())
+            QCOMPARE(frame.height(), area.height());
         for (QWidget* control : form->findChildren<QWidget*>()) {
             if (control->objectName().isEmpty() || !control->findChildren<QWidget*>().isEmpty() ||
                 control->width() > scroll->viewport()->width() || control->height() > scroll->viewport()->height())
                 continue; // unnamed, a box of other controls, or larger than the window
-            scroll->ensureWidgetVisible(control, 0, 0);
+            // Scrolled by its whole box: a text box's own request would show its cursor alone.
+            const QPoint at = control->mapTo(scroll->widget(), QPoint(0, 0));
+            const QSize size = control->size();
+            scroll->ensureVisible(at.x() + size.width() / 2, at.y() + size.height() / 2, (size.width() + 1) / 2,
+                                  (size.height() + 1) / 2);
             const QRect seen(control->mapTo(form, QPoint(0, 0)), control->size());
             QVERIFY2(form->rect().contains(seen), qPrintable(window + "." + control->objectName()));
         }
