@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -46,6 +47,19 @@ QMargins& FrameOf(Border border)
 {
     static std::array<QMargins, 3> frames{NominalFrame, NominalFrame, NominalFrame};
     return frames[static_cast<std::size_t>(border)];
+}
+
+// The monitor a window opens on: the active window's, as a desktop places a
+// program's later windows; for the title, centred as the first window, and
+// where there is no active window, the one under the pointer, where the
+// player is; else the primary one.
+QScreen* MonitorFor(bool centred)
+{
+    if (const QWindow* active = QGuiApplication::focusWindow(); active && !centred)
+        return active->screen();
+    if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos()))
+        return pointed;
+    return QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -152,12 +166,10 @@ void TForm::TakeFrame()
         FitTo(told);
 }
 
-// The window takes its size and place on the free area of the screen of the
-// active window.
+// The window takes its size and place on its monitor.
 void TForm::FitTo(const QMargins& frame)
 {
-    const QWindow* active = QGuiApplication::focusWindow();
-    const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = MonitorFor(spec_.centred);
     if (!screen)
         return;
     fitted_ = frame;
@@ -165,7 +177,7 @@ void TForm::FitTo(const QMargins& frame)
                                  .size = {spec_.size.width, spec_.size.height},
                                  .clientSize = spec_.clientSize,
                                  .centred = spec_.centred},
-                                canvas_->minimumSize(), frame, screen->availableGeometry(),
+                                canvas_->minimumSize(), frame, screen->geometry(), screen->availableGeometry(),
                                 scroll_->verticalScrollBar()->sizeHint().width());
     // A sizeable window can be made larger or smaller by the player; the
     // others keep the size they are given.

@@ -4,7 +4,8 @@
 
 namespace havlo {
 
-Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area, int scrollBar)
+Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& monitor, const QRect& area,
+                int scrollBar)
 {
     const QSize room = area.size().shrunkBy(frame);
     QSize client = (design.clientSize ? design.size : design.size.shrunkBy(frame)).expandedTo(needed).boundedTo(room);
@@ -15,7 +16,7 @@ Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const
     const QSize outer = client.grownBy(frame);
     const QPoint at = design.centred ? area.topLeft() + QPoint(std::max(0, area.width() - outer.width()) / 2,
                                                                std::max(0, area.height() - outer.height()) / 2)
-                                     : design.place;
+                                     : monitor.topLeft() + design.place;
     // Into [from, from + room) along one axis: the far edge first, so that a
     // frame larger than the room keeps its near edge on it.
     const auto onto = [](int start, int length, int from, int room) {

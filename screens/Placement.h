@@ -7,9 +7,9 @@
 
 namespace havlo {
 
-// A window as the design places it: the top-left of its outer frame, and
-// either the outer frame's size or, with `clientSize`, the client area's. A
-// centred window is centred on the screen instead of placed.
+// A window as the design places it: the top-left of its outer frame on its
+// monitor, and either the outer frame's size or, with `clientSize`, the
+// client area's. A centred window is centred on its monitor instead of placed.
 struct Design {
     QPoint place{};
     QSize size{};
@@ -25,16 +25,18 @@ struct Fit {
 };
 
 // The one rule that sizes and places every window, in a frame of `frame`, on
-// a screen whose free part (the screen less its panels) is `area`. The client
-// area is the design's, never less than the controls need (`needed`), so that
-// a frame larger than the design's cuts no picture, and no more than `area`
-// leaves inside the frame, where the content scrolls instead. A window that
-// must scroll one way is larger the other way by a scroll bar (`scrollBar`
-// wide), where `area` has the room, so that the bar covers no control and it
-// need not scroll both ways. The frame stands at the design's place, or
-// centred on `area` (an odd remainder leaves it half a pixel left of or above
-// the centre), and moves the least distance that brings it wholly onto
-// `area`; a frame larger than `area` shows its top-left part.
-Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& area, int scrollBar);
+// a monitor of the desktop at `monitor` whose free part (less its panels) is
+// `area`. The client area is the design's, never less than the controls
+// need (`needed`), so that a frame larger than the design's cuts no picture,
+// and no more than `area` leaves inside the frame, where the content scrolls
+// instead. A window that must scroll one way is larger the other way by a
+// scroll bar (`scrollBar` wide), where `area` has the room, so that the bar
+// covers no control and it need not scroll both ways. The frame stands at
+// the design's place from the monitor's top-left corner, or centred on
+// `area` (an odd remainder leaves it half a pixel left of or above the
+// centre), and moves the least distance that brings it wholly onto `area`; a
+// frame larger than `area` shows its top-left part.
+Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& monitor, const QRect& area,
+                int scrollBar);
 
 } // namespace havlo

@@ -54,6 +54,7 @@ private slots:
         QTest::addColumn<havlo::Design>("design");
         QTest::addColumn<QSize>("needed");
         QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("monitor");
         QTest::addColumn<QRect>("area");
         QTest::addColumn<int>("scrollBar");
         QTest::addColumn<havlo::Fit>("fit");
@@ -62,7 +63,8 @@ private slots:
             havlo::Design design;
             QSize needed{};
             QMargins frame{};
-            QRect area{0, 0, 1280, 1024};
+            QRect monitor{0, 0, 1280, 1024};
+            QRect area = monitor;
             int scrollBar = 0;
             havlo::Fit fit;
         };
@@ -112,28 +114,35 @@ private slots:
              .fit = {{1280, 1024}, {0, 0}}},
             {.name = "bishop's household above a bottom panel", .design = household, .frame = nominal,
              .area = {0, 0, 1280, 680}, .fit = {{697, 534}, {215, 117}}},
-            {.name = "screen right of another, under a top panel", .design = outer({375, 82}, {556, 643}),
-             .area = {1280, 30, 1024, 738}, .fit = {{556, 643}, {1280, 82}}},
+            // On a monitor right of the first: the design's places are places on it.
+            {.name = "second monitor, under a top panel", .design = outer({375, 82}, {556, 643}),
+             .monitor = {1280, 0, 1024, 768}, .area = {1280, 30, 1024, 738}, .fit = {{556, 643}, {1655, 82}}},
+            {.name = "map on a small second monitor", .design = map, .needed = {457, 289}, .frame = nominal,
+             .monitor = {1920, 0, 1024, 768}, .fit = {{458, 289}, {2257, 216}}},
+            {.name = "household up onto a small second monitor", .design = household, .needed = {697, 534},
+             .frame = nominal, .monitor = {1920, 0, 1024, 768}, .fit = {{697, 534}, {2135, 205}}},
             // Centred.
             {.name = "centred, even remainders", .design = {.size = {600, 400}, .centred = true},
              .fit = {{600, 400}, {340, 312}}},
             {.name = "centred, odd remainders half a pixel up and left", .design = {.size = {677, 665}, .centred = true},
              .fit = {{677, 665}, {301, 179}}},
-            {.name = "centred on an area off the origin", .design = {.size = {600, 400}, .centred = true},
-             .area = {1280, 30, 1024, 738}, .fit = {{600, 400}, {1492, 199}}},
+            {.name = "centred on a second monitor, under a top panel", .design = {.size = {600, 400}, .centred = true},
+             .monitor = {1280, 0, 1024, 768}, .area = {1280, 30, 1024, 738}, .fit = {{600, 400}, {1492, 199}}},
         };
         for (const Row& row : rows)
-            QTest::newRow(row.name) << row.design << row.needed << row.frame << row.area << row.scrollBar << row.fit;
+            QTest::newRow(row.name) << row.design << row.needed << row.frame << row.monitor << row.area << row.scrollBar
+                                    << row.fit;
     }
     void fitOnScreen()
     {
         QFETCH(havlo::Design, design);
         QFETCH(QSize, needed);
         QFETCH(QMargins, frame);
+        QFETCH(QRect, monitor);
         QFETCH(QRect, area);
         QFETCH(int, scrollBar);
         QFETCH(havlo::Fit, fit);
-        const havlo::Fit fitted = havlo::FitOnScreen(design, needed, frame, area, scrollBar);
+        const havlo::Fit fitted = havlo::FitOnScreen(design, needed, frame, monitor, area, scrollBar);
         QCOMPARE(fitted.client, fit.client);
         QCOMPARE(fitted.place, fit.place);
     }
