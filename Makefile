@@ -17,6 +17,8 @@ RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev \
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev clang libclang-rt-dev \
 	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file \
 	openbox metacity xdotool x11-utils x11-xserver-utils weston qt6-wayland
+# KDE's window manager for the tests, without the desktop it recommends.
+TEST_PACKAGES_ALONE := kwin-x11 kwin-style-breeze
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := lintian piuparts debootstrap
 
@@ -26,12 +28,13 @@ DEBIAN_MIRROR ?= $(shell tools/apt-mirror.sh $(DEBIAN_SUITE))
 DEBIAN_SUITE ?= bookworm
 BASE_TARBALL ?= /var/cache/havlo-pristine/$(DEBIAN_SUITE)-minbase.tar.gz
 
-# Installs the packages of $(1) that are not installed yet.
+# Installs the packages of $(1) that are not installed yet, with apt-get's
+# further options $(2).
 define ensure_packages
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
-		$(APT) update && $(APT) install $$missing; \
+		$(APT) update && $(APT) install $(2) $$missing; \
 	fi
 endef
 
@@ -42,6 +45,7 @@ deps-run:
 
 deps-test:
 	$(call ensure_packages,$(TEST_PACKAGES))
+	$(call ensure_packages,$(TEST_PACKAGES_ALONE),--no-install-recommends)
 
 deps-package:
 	$(call ensure_packages,$(PACKAGE_PACKAGES))

@@ -284,15 +284,17 @@ class Reach(road.Road):
 
     def raise_by_title_bar(self, window, x_id):
         """A click on a free spot of the window's title bar, clear of the
-        buttons at its ends, raises it, as a player would."""
+        buttons at its ends, raises it, as a player would: along its middle,
+        then along its upper and lower edges, which a window below may leave
+        free of one that overlaps a tall title bar."""
         client, (left, right, top, _) = self.client(x_id)
-        y = client.y - top + top // 2
-        for x in range(client.x + 40, client.x + client.width - 120, 20):
-            if self.area.contains(Rect(x, y, 1, 1)) and self.top_window_at(x, y) == x_id:
-                run("xdotool", "mousemove", str(x), str(y), "click", "1")
-                step(f"clicked the title bar of '{window.get_name()}' at {x},{y} to raise it")
-                time.sleep(0.3)
-                return
+        for y in (client.y - top + top // 2, client.y - top + 3, client.y - 3):
+            for x in range(client.x + 40, client.x + client.width - 120, 20):
+                if self.area.contains(Rect(x, y, 1, 1)) and self.top_window_at(x, y) == x_id:
+                    run("xdotool", "mousemove", str(x), str(y), "click", "1")
+                    step(f"clicked the title bar of '{window.get_name()}' at {x},{y} to raise it")
+                    time.sleep(0.3)
+                    return
         raise RoadError(f"no free spot on the title bar of '{window.get_name()}' to raise it by")
 
     def click_button(self, window, name, whole=True):

@@ -66,17 +66,25 @@ start_session_bus() {
   export DBUS_SESSION_BUS_ADDRESS
 }
 
-# openbox or metacity, and waits until it owns the screen. Metacity keeps its
-# settings in memory, so that every key binding has its default (Alt+F4
-# closes the window) and no one's settings on disk are touched; without a
-# session bus it gets one of its own, and without the accessibility bridge
-# it starts no accessibility bus.
+# openbox, metacity or KDE's kwin (X11, with its Breeze frame), and waits
+# until it owns the screen. Metacity keeps its settings in memory, so that
+# every key binding has its default (Alt+F4 closes the window) and no one's
+# settings on disk are touched; kwin keeps its own in the scratch folder, and
+# draws without compositing, which Xvfb has no GPU for. Without a session bus
+# each gets one of its own; without the accessibility bridge metacity starts
+# no accessibility bus.
 start_manager() {
   case $1 in
     openbox) openbox >"$work/wm.log" 2>&1 & ;;
     metacity)
       [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || start_session_bus
       GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 metacity --replace --sm-disable >"$work/wm.log" 2>&1 &
+      ;;
+    kwin)
+      [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || start_session_bus
+      mkdir -p "$work/kwin"
+      XDG_CONFIG_HOME=$work/kwin XDG_CACHE_HOME=$work/kwin XDG_DATA_HOME=$work/kwin KWIN_COMPOSE=N \
+        QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$work/wm.log" 2>&1 &
       ;;
     *) echo "no window manager '$1'" >&2; exit 2 ;;
   esac
