@@ -143,11 +143,13 @@ bool ChoosePlatform()
         return std::ranges::find(available, name) != available.end();
     };
     for (const std::string& name : tried) {
-        // The X11 platform comes with Qt's own libraries; the others may not be there.
+        // X11 and the screenless platforms come with Qt's own libraries, and
+        // the latter always open; the others' plugins may not be installed.
         if (name == "xcb" ? X11Answers()
-                          : has(name) && (name.starts_with("wayland") ? WaylandAnswers(WaylandDisplay())
-                                          : name == "linuxfb"         ? FrameBufferOpens(named ? named : "")
-                                                                      : true))
+                          : name == "offscreen" || name == "minimal" ||
+                                (has(name) && (name.starts_with("wayland") ? WaylandAnswers(WaylandDisplay())
+                                               : name == "linuxfb"         ? FrameBufferOpens(named ? named : "")
+                                                                           : true)))
             return true;
     }
 
