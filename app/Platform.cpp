@@ -142,16 +142,21 @@ bool ChoosePlatform()
             available = AvailablePlatforms();
         return std::ranges::find(available, name) != available.end();
     };
-    for (const std::string& name : tried) {
-        // X11 and the screenless platforms come with Qt's own libraries, and
-        // the latter always open; the others' plugins may not be installed.
-        if (name == "xcb" ? X11Answers()
-                          : name == "offscreen" || name == "minimal" ||
-                                (has(name) && (name.starts_with("wayland") ? WaylandAnswers(WaylandDisplay())
-                                               : name == "linuxfb"         ? FrameBufferOpens(named ? named : "")
-                                                                           : true)))
+    const auto opens = [&](const std::string& name) {
+        if (name == "xcb")
+            return X11Answers();
+        // Qt's own libraries carry these, which need no display; the other
+        // platforms' plugins may not be installed.
+        if (name == "offscreen" || name == "minimal")
             return true;
-    }
+        if (!has(name))
+            return false;
+        if (name.starts_with("wayland"))
+            return WaylandAnswers(WaylandDisplay());
+        return name != "linuxfb" || FrameBufferOpens(named ? named : "");
+    };
+    if (std::ranges::any_of(tried, opens))
+        return true;
 
     std::error_code error;
     const DisplayFailure failure{
