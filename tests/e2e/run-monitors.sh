@@ -27,26 +27,6 @@ QT_QPA_PLATFORM=xcb "$binary" >"$work/game.log" 2>&1 &
 pids+=($!)
 game=$!
 
-# The game's visible window of that caption (the map's is empty).
-window() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
-    [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]] && { echo "$id"; return; }
-  done
-  return 1
-}
-
-# The window's outer frame, "x y width height", once the manager has framed it.
-frame() {
-  local id x y w h l r t b
-  id=$(window "$1") || return 1
-  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                              /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
-  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
-  [[ -n ${b:-} ]] || return 1
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-
 # Where a frame of that size belongs: at X, Y from the second monitor's
 # corner, moved onto the monitor the least; or centred on it.
 expected() { # WIDTH HEIGHT X Y, or WIDTH HEIGHT centred
@@ -65,17 +45,12 @@ expected() { # WIDTH HEIGHT X Y, or WIDTH HEIGHT centred
 placed() {
   local caption=$1 fx fy fw fh
   at() {
-    read -r fx fy fw fh < <(frame "$caption") || return 1
+    read -r fx fy fw fh _ < <(frame "$caption") || return 1
     echo "'$caption' at $fx,$fy, ${fw}x$fh; belongs at $(expected "$fw" "$fh" "${@:2}")" >"$work/place"
     [[ "$fx $fy" == "$(expected "$fw" "$fh" "${@:2}")" ]]
   }
   AWAIT_TENTHS=100 await at "$@" || fail "$(cat "$work/place" 2>/dev/null || echo "'$caption' did not show")"
   cat "$work/place"
-}
-
-# A left click at a point of the window's client area.
-click() {
-  xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1
 }
 
 placed HAVLO centred

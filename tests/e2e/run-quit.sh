@@ -19,25 +19,8 @@ QT_QPA_PLATFORM=xcb "$binary" >"$work/game.log" 2>&1 &
 pids+=($!)
 game=$!
 
-# The visible windows of the game, one "id name" a line. Names are compared
-# whole and with their case: the untitled map is "", the title "HAVLO".
-windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
-    echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
-  done
-}
-window() { windows | awk -v name="$1" 'substr($0, index($0, " ") + 1) == name { print $1; exit }'; }
 shows() { [[ -n $(window "$1") ]]; }
 gone() { [[ -z $(window "$1") ]]; }
-
-# A left click at a point of the window's client area.
-click() {
-  local id
-  id=$(window "$1")
-  [[ -n $id ]] || fail "no window '$1' to click in"
-  xdotool windowactivate --sync "$id" mousemove --window "$id" "$2" "$3" click 1
-}
 
 await shows HAVLO || fail "the title did not show"
 click HAVLO 340 588 # "Enter"

@@ -137,6 +137,38 @@ in_session() {
   exit "$status"
 }
 
+# The game's windows, its process id in `game`: each visible one, "id
+# caption" a line; the one of a caption, compared whole and with its case
+# (the untitled map's is "", the title's "HAVLO"); and its outer frame as the
+# window manager draws it, "x y width height title-bar-height", once the
+# manager has told its extents.
+windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+    echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+window() { windows | awk -v name="$1" 'substr($0, index($0, " ") + 1) == name { print $1; exit }'; }
+frame() {
+  local id x y w h left right top bottom
+  id=$(window "$1")
+  [[ -n $id ]] || return 1
+  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                                              /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+  [[ -n ${bottom:-} ]] || return 1
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
+}
+
+# A left click at a point of a window's client area, the window activated
+# first: click CAPTION X Y.
+click() {
+  local id
+  id=$(window "$1")
+  [[ -n $id ]] || fail "no window '$1' to click in"
+  xdotool windowactivate --sync "$id" mousemove --window "$id" "$2" "$3" click 1
+}
+
 # A panel HEIGHT pixels high along the bottom of the screen, as a desktop's
 # task bar is, and waits until the window manager has taken it out of the work
 # area (_NET_WORKAREA): start_panel HEIGHT.

@@ -20,24 +20,11 @@ QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$binary" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 
-# The frame of the window, as the window manager draws it: the client area's
-# place on the screen less the frame's extents, once the manager has told them.
-frame() {
-  local id x y w h left right top bottom
-  id=$(xdotool search --onlyvisible --pid "$game" --name '^HAVLO$' 2>/dev/null | head -n1) || return 1
-  [[ -n $id ]] || return 1
-  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                              /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
-  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
-  [[ -n ${bottom:-} ]] || return 1
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
-}
-
 # Centred within a pixel (twice the centre, so that a half pixel stays
 # whole), or, larger than the screen, its top-left corner and title bar on it.
 placed() {
   local fx fy fw fh bar
-  read -r fx fy fw fh bar < <(frame) || return 1
+  read -r fx fy fw fh bar < <(frame HAVLO) || return 1
   echo "$wm, scale $scale: frame $fx,$fy ${fw}x$fh, title bar $bar high" >"$work/place"
   if ((fw <= 1280 && fh <= 1024)); then
     local dx=$((2 * fx + fw - 1280)) dy=$((2 * fy + fh - 1024))
