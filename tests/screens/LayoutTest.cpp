@@ -139,6 +139,19 @@ class LayoutTest : public ScreenFixture {
         windows->FormBishopHousehold->ButtonStockDetailsClick();
     }
 
+    // The window of the test row in the row's language, its controls made,
+    // with the texts of play written.
+    TForm* PlayedWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        StartGameIn(language);
+        WritePlayedTexts();
+        TForm* form = Form(window);
+        form->EnsureBuilt();
+        return form;
+    }
+
     // The text a control shows: a label's, a button's, a group box's title.
     static QString TextOf(const QWidget& widget)
     {
@@ -389,12 +402,7 @@ private slots:
     void textsUseTheShippedFaces_data() { AllWindowsInEveryLanguage_data(); }
     void textsUseTheShippedFaces()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, language);
-        StartGameIn(language);
-        TForm* form = Form(window);
-        WritePlayedTexts();
-        form->EnsureBuilt();
+        TForm* form = PlayedWindow();
         QCOMPARE(form->font().pixelSize(), 13);
         for (const QWidget* widget : form->findChildren<QWidget*>()) {
             const bool title = widget->font().pixelSize() == 40;
@@ -420,12 +428,7 @@ private slots:
     void textsFitAndStandApart_data() { AllWindowsInEveryLanguage_data(); }
     void textsFitAndStandApart()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, language);
-        StartGameIn(language);
-        TForm* form = Form(window);
-        WritePlayedTexts();
-        form->EnsureBuilt();
+        TForm* form = PlayedWindow();
         CheckTextsStandApart(*form);
         if (QTest::currentTestFailed())
             return;
