@@ -129,7 +129,8 @@ bool ChoosePlatform()
     }
     // Qt tries the platforms in the order named, else its own choice: X11,
     // with Wayland before it where a Wayland display or session is set.
-    std::vector<std::string> tried = PlatformsNamed(named);
+    const std::vector<std::string> chosen = PlatformsNamed(named);
+    std::vector<std::string> tried = chosen;
     if (tried.empty()) {
         const char* session = std::getenv("XDG_SESSION_TYPE");
         tried = std::getenv("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland")
@@ -160,7 +161,7 @@ bool ChoosePlatform()
 
     std::error_code error;
     const DisplayFailure failure{
-        .chosen = PlatformsNamed(named),
+        .chosen = chosen,
         .wayland = WaylandAnswers(WaylandDisplay()) ? WaylandDisplay() : "",
         .available = available.empty() ? AvailablePlatforms() : available,
         .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error)),

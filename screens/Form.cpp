@@ -76,9 +76,8 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
 
 void TForm::EnsureBuilt()
 {
-    if (built_)
+    if (scroll_)
         return;
-    built_ = true;
     // The scroll area and the canvas draw nothing of their own: the window's
     // background shows through, as it would with the controls on the window.
     scroll_ = new QScrollArea(this);

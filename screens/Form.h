@@ -95,9 +95,8 @@ private:
 
     const FormSpec spec_;
     ControlList controls_;
-    QScrollArea* scroll_ = nullptr;
+    QScrollArea* scroll_ = nullptr; // made with the controls, first of all
     QWidget* canvas_ = nullptr;
-    bool built_ = false;
     bool shown_ = false;  // shown once, and sized and placed then
     bool framed_ = false; // the window manager has told its frame
     QMargins fitted_;     // the frame the window was last sized and placed in

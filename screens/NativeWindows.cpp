@@ -138,8 +138,10 @@ void LostWindowWatch::Lose(TForm* window, std::uint32_t id)
         window->DropNativeWindow();
     const std::uint32_t last = NextRequest(connection);
     for (Lost& lost : lost_)
-        if (lost.window == id)
-            lost = {.window = id, .first = first, .last = last};
+        if (lost.window == id) {
+            lost.first = first;
+            lost.last = last;
+        }
     xcb_flush(connection);
 }
 
