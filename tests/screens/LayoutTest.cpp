@@ -105,15 +105,11 @@ class LayoutTest : public ScreenFixture {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
     }
-    static void AllWindows_data()
-    {
-        WindowColumns();
-        AddWindowRows("");
-    }
     // Every window in English and in each language the game speaks.
     static void AllWindowsInEveryLanguage_data()
     {
-        AllWindows_data();
+        WindowColumns();
+        AddWindowRows("");
         for (const char* language : havlo::Translations)
             AddWindowRows(language);
     }
