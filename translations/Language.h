@@ -12,7 +12,7 @@ namespace havlo {
 
 // The languages the game speaks besides English, the language its texts are
 // written in: each has its translation havlo_<code>.ts beside this file.
-inline constexpr std::array<const char*, 3> Translations{"da", "nb", "is"};
+inline constexpr std::array<const char*, 4> Translations{"da", "nb", "is", "sv"};
 
 // The context of the texts in the windows' tables (QT_TRANSLATE_NOOP("Windows",
 // ...)); the code's own texts take their class's, through tr().

@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>10% (of income)</source>
-        <translation>10% (af indtægt)</translation>
+        <translation>10 % (af indtægt)</translation>
     </message>
     <message>
         <source>Rents (from tenants):</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Help on culling</source>
-        <translation>Hjælp om slagtning</translation>
+        <translation>Hjælp til slagtning</translation>
     </message>
     <message>
         <source>You will need wild resources. How many?</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Help on hunting</source>
-        <translation>Hjælp om fangst</translation>
+        <translation>Hjælp til fangst</translation>
     </message>
     <message>
         <source>Your income from your tenants is:</source>
@@ -335,11 +335,11 @@
     </message>
     <message>
         <source>Number of Chief Households</source>
-        <translation>Antal høvdinggårde</translation>
+        <translation>Antal høvdingegårde</translation>
     </message>
     <message>
         <source>Number of chief households</source>
-        <translation>Antal høvdinggårde</translation>
+        <translation>Antal høvdingegårde</translation>
     </message>
     <message>
         <source>which collects </source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Chief households&apos; share, % of farm rents</source>
-        <translation>Høvdinggårdenes andel, % af landgilden</translation>
+        <translation>Høvdingegårdenes andel, % af landgilden</translation>
     </message>
     <message>
         <source>% of farm rents</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Stock Production</source>
-        <translation>Dyreavl</translation>
+        <translation>Husdyrhold</translation>
     </message>
     <message>
         <source>Your animals have a fertility rate of:</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Help on stock production</source>
-        <translation>Hjælp om dyreavl</translation>
+        <translation>Hjælp til husdyrhold</translation>
     </message>
     <message>
         <source>800 hectares of land, of which</source>
@@ -482,7 +482,7 @@
     <name>havlo::TFormBishopHousehold</name>
     <message>
         <source>The date is %1</source>
-        <translation>Det er år %1</translation>
+        <translation>Vi skriver år %1</translation>
     </message>
 </context>
 <context>

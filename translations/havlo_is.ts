@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Poor Household</source>
-        <translation>Heimili fátæklings</translation>
+        <translation>Fátækt heimili</translation>
     </message>
     <message>
         <source>Farm Type?</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Choose Your Farm Type:</source>
-        <translation>Veldu stétt þína:</translation>
+        <translation>Veldu þér stétt:</translation>
     </message>
     <message>
         <source>Bishop</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Numbers in household</source>
-        <translation>Fjöldi á heimilinu</translation>
+        <translation>Fjöldi heimilisfólks</translation>
     </message>
     <message>
         <source>Food Needed</source>
@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>Sheep and goats to cull</source>
-        <translation>Sauðfé og geitur til slátrunar</translation>
+        <translation>Sauðfé og geitfé til slátrunar</translation>
     </message>
     <message>
         <source>Sheep and Goats</source>
-        <translation>Sauðfé og geitur</translation>
+        <translation>Sauðfé og geitfé</translation>
     </message>
     <message>
         <source>Cull</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Help on culling</source>
-        <translation>Hjálp um slátrun</translation>
+        <translation>Leiðbeiningar um slátrun</translation>
     </message>
     <message>
         <source>You will need wild resources. How many?</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Help on hunting</source>
-        <translation>Hjálp um veiðar</translation>
+        <translation>Leiðbeiningar um veiðar</translation>
     </message>
     <message>
         <source>Your income from your tenants is:</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation>Fóður sauðfjár og geita, kg/ár á hvert fullorðið mjólkandi dýr</translation>
+        <translation>Fóður sauðfjár og geitfjár, kg/ár á hvert fullorðið mjólkandi dýr</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>which collects </source>
-        <translation>sem fær </translation>
+        <translation>sem fá </translation>
     </message>
     <message>
         <source>Chief households&apos; share, % of farm rents</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>Help on stock production</source>
-        <translation>Hjálp um búfjárrækt</translation>
+        <translation>Leiðbeiningar um búfjárrækt</translation>
     </message>
 </context>
 <context>
@@ -493,11 +493,11 @@
     </message>
     <message>
         <source>%1    Sheep and Goats</source>
-        <translation>%1    Sauðfé og geitur</translation>
+        <translation>%1    Sauðfé og geitfé</translation>
     </message>
     <message>
         <source>Your herd needs %1 kg of fodder a year</source>
-        <translation>Hjörðin þín þarf %1 kg af fóðri á ári</translation>
+        <translation>Hjörðin þín þarf %1 kg fóðurs á ári</translation>
     </message>
 </context>
 <context>

@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Map of the North Atlantic</source>
-        <translation>Kart over Nordatlanteren</translation>
+        <translation>Kart over Nord-Atlanteren</translation>
     </message>
     <message>
         <source>Map of the North Atlantic: set the key variables</source>
-        <translation>Kart over Nordatlanteren: still inn nøkkeltallene</translation>
+        <translation>Kart over Nord-Atlanteren: still inn nøkkeltallene</translation>
     </message>
     <message>
         <source>Bishop Household</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Help on culling</source>
-        <translation>Hjelp om slakting</translation>
+        <translation>Hjelp til slakting</translation>
     </message>
     <message>
         <source>You will need wild resources. How many?</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Help on hunting</source>
-        <translation>Hjelp om fangst</translation>
+        <translation>Hjelp til fangst</translation>
     </message>
     <message>
         <source>Your income from your tenants is:</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Help on stock production</source>
-        <translation>Hjelp om husdyrhold</translation>
+        <translation>Hjelp til husdyrhold</translation>
     </message>
     <message>
         <source>800 hectares of land, of which</source>
@@ -482,7 +482,7 @@
     <name>havlo::TFormBishopHousehold</name>
     <message>
         <source>The date is %1</source>
-        <translation>Det er år %1</translation>
+        <translation>Vi skriver år %1</translation>
     </message>
 </context>
 <context>

@@ -32,4 +32,11 @@
         <translation>Merk alt</translation>
     </message>
 </context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Shift</source>
+        <translation>Skift</translation>
+    </message>
+</context>
 </TS>

@@ -2,8 +2,9 @@
 # Regenerates HAVLO's pictures from the sources in this folder:
 #   title.png, title@2x.png  <- ship.svg
 #   map.png, map@2x.png      <- GMT coastlines (GSHHG) + the routes and labels below
-#   map_da.png, map_da@2x.png, map_nb.png, map_nb@2x.png, map_is.png, map_is@2x.png
-#                            <- the same map with Danish, Norwegian (Bokmål) and Icelandic words
+#   map_da.png, map_da@2x.png, map_nb.png, map_nb@2x.png, map_is.png, map_is@2x.png,
+#   map_sv.png, map_sv@2x.png
+#                            <- the same map with Danish, Norwegian (Bokmål), Icelandic and Swedish words
 #   icons/hicolor/<n>x<n>/... <- icons/hicolor/scalable/apps/io.github.havlo.Havlo.svg
 #
 # Debian packages it needs:
@@ -150,11 +151,22 @@ declare -A words_nb=(
     [faroes]="Færøyene"  [norway]="Norge"
     [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
     [east]="Austerbygd"  [west]="Vesterbygd"
-    [banner]="Nordatlanteren, år 1050"
-    [to_greenland]="Seilrute til Grønland"  [by_iceland]="Ruter om Island"
+    [banner]="Nord-Atlanteren, år 1050"
+    [to_greenland]="Seilrute til Grønland"  [by_iceland]="Ruter via Island"
     [to_vinland]="Ferder til Vinland"  [settlement]="Norrøn bygd"
     [camp]="Norrøn leir i Vinland"
     [legend_width]=2.43
+)
+declare -A words_sv=(
+    [ocean]="Atlanten"  [greenland]="GRÖNLAND"  [iceland]="Island"
+    [faroes]="Färöarna"  [norway]="Norge"
+    [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
+    [east]="Österbygden"  [west]="Västerbygden"
+    [banner]="Nordatlanten år 1050"
+    [to_greenland]="Sjövägen till Grönland"  [by_iceland]="Sjövägar via Island"
+    [to_vinland]="Färder till Vinland"  [settlement]="Nordbobygd"
+    [camp]="Nordboläger i Vinland"
+    [legend_width]=2.5
 )
 # The names the sagas give: Grænland, Eystribyggð and Vestribyggð, Vínland.
 declare -A words_is=(
@@ -255,6 +267,7 @@ draw_map en ""
 draw_map da _da
 draw_map nb _nb
 draw_map is _is
+draw_map sv _sv
 
 # ---------------------------------------------------------------- icons
 # The scalable icon is the source of every size.

@@ -135,6 +135,7 @@ bool Measure(const Options& options, const std::string& platform)
         {"text", options.baseline, "text", "en"},
         {"game-da", options.game, nullptr, "da"},
         {"game-is", options.game, nullptr, "is"},
+        {"game-sv", options.game, nullptr, "sv"},
     };
     constexpr std::size_t Cases = std::size(cases);
     for (const Case& run : cases)
@@ -156,9 +157,10 @@ bool Measure(const Options& options, const std::string& platform)
     }
     for (std::size_t at = 0; at < Cases; ++at)
         Print(platform, cases[at].name, series[at]);
-    // game against text, text against baseline, the game in Danish and in
-    // Icelandic against the game in English
-    for (const auto& [at, against] : {std::pair{0, 2}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 0}})
+    // game against text, text against baseline, the game in Danish, in
+    // Icelandic and in Swedish against the game in English
+    for (const auto& [at, against] :
+         {std::pair{0, 2}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 0}, std::pair{5, 0}})
         std::printf("%-10s %-9s        time %.2fx   peak memory %.2fx   (%s / %s)\n", platform.c_str(), "ratio",
                     Quantile(series[at].ms, 0.5) / Quantile(series[against].ms, 0.5),
                     Quantile(series[at].mib, 0.5) / Quantile(series[against].mib, 0.5), cases[at].name,

@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "'apt-get install xvfb' (som root), og start spillet med 'xvfb-run havlo'"},
                     LanguageCase{"Icelandic", "is",
                                  "havlo: enginn myndrænn skjár opnaðist; settu upp sýndarskjá með "
-                                 "'apt-get install xvfb' (sem root) og ræstu leikinn með 'xvfb-run havlo'"}),
+                                 "'apt-get install xvfb' (sem root) og ræstu leikinn með 'xvfb-run havlo'"},
+                    LanguageCase{"Swedish", "sv",
+                                 "havlo: ingen grafisk skärm kunde öppnas; installera en virtuell med "
+                                 "'apt-get install xvfb' (som root) och starta spelet med 'xvfb-run havlo'"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -65,6 +65,7 @@ check no-display-danish "$danish" LANGUAGE=da LANG=en_GB.UTF-8
 check no-display-bokmaal "$bokmaal" LANG=nb_NO.UTF-8
 check no-display-nynorsk "$bokmaal" LANG=nn_NO.UTF-8
 check no-display-icelandic "enginn myndrænn skjár opnaðist|'apt-get install xvfb'|'xvfb-run make run'" LANG=is_IS.UTF-8
+check no-display-swedish "ingen grafisk skärm kunde öppnas|'apt-get install xvfb'|'xvfb-run make run'" LANG=sv_SE.UTF-8
 check no-display-language-in-c "$xvfb" LANGUAGE=da LC_ALL=C.UTF-8 LANG=da_DK.UTF-8
 
 unknown="'no-such-platform' named in QT_QPA_PLATFORM is unknown|the available ones are |xcb"

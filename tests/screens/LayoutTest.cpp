@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QLineEdit>
@@ -507,19 +508,24 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("English") << QString() << QStringList{"The year is 1050", "The date is 1051", "121    Cattle",
             "50    Sheep and Goats", "Your herd needs 567400 kg of fodder a year", "Error",
-            "Please fill all the boxes with numbers!", "OK", "Floating point overflow.", "&Undo"};
-        QTest::newRow("da") << QString("da") << QStringList{"Året er 1050", "Det er år 1051", "121    Kvæg",
+            "Please fill all the boxes with numbers!", "OK", "Floating point overflow.", "&Undo",
+            "&Redo", "Ctrl+Shift+Z"};
+        QTest::newRow("da") << QString("da") << QStringList{"Året er 1050", "Vi skriver år 1051", "121    Kvæg",
             "50    Får og geder", "Din besætning behøver 567400 kg foder om året", "Fejl",
             "Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.", "OK",
-            "Et tal blev for stort til udregningen.", "&Fortryd"};
-        QTest::newRow("nb") << QString("nb") << QStringList{"Året er 1050", "Det er år 1051", "121    Storfe",
+            "Et tal blev for stort til udregningen.", "&Fortryd", "&Omgør", "Ctrl+Skift+Z"};
+        QTest::newRow("nb") << QString("nb") << QStringList{"Året er 1050", "Vi skriver år 1051", "121    Storfe",
             "50    Sau og geit", "Buskapen din trenger 567400 kg fôr i året", "Feil",
             "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.", "OK",
-            "Et tall ble for stort for utregningen.", "&Angre"};
+            "Et tall ble for stort for utregningen.", "&Angre", "&Gjør om", "Ctrl+Skift+Z"};
         QTest::newRow("is") << QString("is") << QStringList{"Árið er 1050", "Nú er árið 1051", "121    Naut",
-            "50    Sauðfé og geitur", "Hjörðin þín þarf 567400 kg af fóðri á ári", "Villa",
+            "50    Sauðfé og geitfé", "Hjörðin þín þarf 567400 kg fóðurs á ári", "Villa",
             "Fylltu alla reitina með tölum! Notaðu punkt í tugabrotum, t.d. 1.5.", "Í lagi",
-            "Tala varð of stór fyrir útreikninginn.", "&Afturkalla"};
+            "Tala varð of stór fyrir útreikninginn.", "&Afturkalla", "&Endurgera", "Ctrl+Shift+Z"};
+        QTest::newRow("sv") << QString("sv") << QStringList{"Året är 1050", "Vi skriver år 1051", "121    Nöt",
+            "50    Får och getter", "Din boskap behöver 567400 kg foder om året", "Fel",
+            "Fyll i alla fälten med tal! Använd punkt i decimaltal, t.ex. 1.5.", "OK",
+            "Ett tal blev för stort för beräkningen.", "&Ångra", "&Gör om", "Ctrl+Skift+Z"};
     }
     void playedTextsSpeakTheLanguage()
     {
@@ -539,7 +545,11 @@ private slots:
         const Box failure = AnswerBox([] { havlo::RunHandler([] { throw std::overflow_error("Floating point overflow"); }); });
         shown << refused.title << refused.text << refused.defaultButton << failure.text;
         const std::unique_ptr<QMenu> menu(windows->FormInput->Control<QLineEdit>("EditInputCattleFodder").createStandardContextMenu());
-        shown << menu->actions().constFirst()->text().section(u'\t', 0, 0);
+        for (const int entry : {0, 1})
+            shown << menu->actions().at(entry)->text().section(u'\t', 0, 0);
+        // The menu names each entry's keys as the language's keyboards do; which keys the
+        // platform gives Redo differs, so the names are read from one sequence with all three.
+        shown << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText);
         QCOMPARE(shown, expected);
         // The key variables keep their decimal point in every language.
         windows->FormInput->ButtonDefaultValuesClick();
@@ -555,6 +565,7 @@ private slots:
         QTest::newRow("da") << QString("da") << "map_da.png";
         QTest::newRow("nb") << QString("nb") << "map_nb.png";
         QTest::newRow("is") << QString("is") << "map_is.png";
+        QTest::newRow("sv") << QString("sv") << "map_sv.png";
     }
     void picturesSpeakTheLanguage()
     {
@@ -580,11 +591,12 @@ private slots:
         QTest::newRow("plain Norwegian is Bokmål") << QStringList{"no"} << "no_NO.UTF-8" << "nb";
         QTest::newRow("Nynorsk reads Bokmål") << QStringList{"nn-NO", "nn"} << "nn_NO.UTF-8" << "nb";
         QTest::newRow("Icelandic") << QStringList{"is-IS", "is"} << "is_IS.UTF-8" << "is";
+        QTest::newRow("Swedish") << QStringList{"sv-SE", "sv"} << "sv_SE.UTF-8" << "sv";
         QTest::newRow("underscore form") << QStringList{"da_DK"} << "da_DK.UTF-8" << "da";
         QTest::newRow("unknown then Danish") << QStringList{"fo-FO", "da"} << "fo_FO.UTF-8" << "da";
         QTest::newRow("LANGUAGE before an English locale") << QStringList{"da", "en-GB"} << "en_GB.UTF-8" << "da";
         QTest::newRow("English before Danish") << QStringList{"en-GB", "da-DK"} << "en_GB.UTF-8" << "";
-        QTest::newRow("only others") << QStringList{"de-DE", "sv"} << "de_DE.UTF-8" << "";
+        QTest::newRow("only others") << QStringList{"de-DE", "fi"} << "de_DE.UTF-8" << "";
         QTest::newRow("none") << QStringList{} << "" << "";
         QTest::newRow("LANGUAGE with the C locale") << QStringList{"da"} << "C" << "";
         QTest::newRow("LANGUAGE with C.UTF-8") << QStringList{"nb"} << "C.UTF-8" << "";

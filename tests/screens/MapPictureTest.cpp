@@ -57,11 +57,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("scale");
         QTest::addColumn<Half>("half"); // the banner stands in the top half, the legend in the bottom one
-        // the English map and its Danish, Norwegian (Bokmål) and Icelandic versions, each at both pixel ratios
+        // the English map and its Danish, Norwegian (Bokmål), Icelandic and Swedish versions, each at both pixel ratios
         for (const auto& [file, scale] : {std::pair{"map.png", 1}, std::pair{"map@2x.png", 2},
                                           std::pair{"map_da.png", 1}, std::pair{"map_da@2x.png", 2},
                                           std::pair{"map_nb.png", 1}, std::pair{"map_nb@2x.png", 2},
-                                          std::pair{"map_is.png", 1}, std::pair{"map_is@2x.png", 2}}) {
+                                          std::pair{"map_is.png", 1}, std::pair{"map_is@2x.png", 2},
+                                          std::pair{"map_sv.png", 1}, std::pair{"map_sv@2x.png", 2}}) {
             QTest::addRow("banner %s", file) << QString(file) << scale << Half::Top;
             QTest::addRow("legend %s", file) << QString(file) << scale << Half::Bottom;
         }
