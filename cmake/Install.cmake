@@ -70,10 +70,10 @@ set(CPACK_PACKAGE_NAME havlo)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "HAVLO developers")
 set(CPACK_PACKAGE_CONTACT "HAVLO developers <havlo@users.noreply.github.io>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "farm game of a North-Atlantic settlement in the year 1050")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "farm game set in a North Atlantic settlement in the year 1050")
 # Debian shows the description on 80-column terminals: no line longer.
 set(CPACK_PACKAGE_DESCRIPTION
-    "HAVLO puts the player on a farm of a medieval North-Atlantic settlement in the
+    "HAVLO puts the player on a farm in a medieval North Atlantic settlement in the
 year 1050. The player sets the thirteen key variables of its farm model,
 chooses a household rank (Bishop, Chief, Bondi or Poor), looks at its stock,
 land and community, and carries the bishop's household on from year to year.")

@@ -73,7 +73,7 @@ bool UseLanguage(const QString& language)
     auto game = GameTranslation(language);
     if (!game)
         return language.isEmpty();
-    // Debian's Qt has no Bokmål or Icelandic; for them the game carries the Qt words it shows.
+    // Debian's Qt has no Bokmål, Icelandic or Swedish; for them the game carries the Qt words it shows.
     auto qt = std::make_unique<QTranslator>();
     if (!qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         !qt->load(QStringLiteral("qtbase_") + language, QLatin1String(OwnFolder)))
