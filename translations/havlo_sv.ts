@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Your pasture consists of</source>
-        <translation>Ditt bete består av</translation>
+        <translation>Din betesmark består av</translation>
     </message>
     <message>
         <source>Infield (Best Pasture)</source>
