@@ -56,6 +56,25 @@ std::vector<std::string> PlatformsNamed(const char* qtQpaPlatform)
     return names;
 }
 
+std::vector<std::string> PlatformsAvailable(std::string_view qtMessage)
+{
+    static constexpr std::string_view intro = "platform plugins are: ";
+    std::vector<std::string> names;
+    const auto start = qtMessage.find(intro);
+    if (start == qtMessage.npos)
+        return names;
+    std::string_view rest = qtMessage.substr(start + intro.size());
+    rest = rest.substr(0, rest.find_first_of(".\n"));
+    while (!rest.empty()) {
+        const std::string_view name = rest.substr(0, rest.find(", "));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 2));
+        if (!name.empty())
+            names.emplace_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* words)
 {
     // The commands and names stay as they are typed; the words around them
@@ -67,8 +86,9 @@ std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* word
     const auto q = [](const std::string& text) { return QString::fromStdString(text); };
     const QString waylandPackage = QStringLiteral("apt-get install qt6-wayland");
     QString line;
+    const bool listed = !failure.available.empty();
     for (const std::string& name : failure.chosen) {
-        if (Has(failure.available, name))
+        if (!listed || Has(failure.available, name))
             continue;
         if (IsWayland(name))
             line = say(QT_TRANSLATE_NOOP("DisplayHint", "Qt's Wayland platform is not installed; "
@@ -84,7 +104,7 @@ std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* word
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "the platform '%1' named in QT_QPA_PLATFORM opened no screen; "
                                                     "leave QT_QPA_PLATFORM unset for the desktop's display"))
                    .arg(q(Joined(failure.chosen, ";")));
-    else if (line.isEmpty() && !failure.wayland.empty() && !Has(failure.available, "wayland"))
+    else if (line.isEmpty() && !failure.wayland.empty() && listed && !Has(failure.available, "wayland"))
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "the Wayland display '%1' needs Qt's Wayland platform, which is "
                                                     "not installed; install it with '%2' (as root)"))
                    .arg(q(failure.wayland), waylandPackage);

@@ -1,27 +1,21 @@
 #include "Platform.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPluginLoader>
+#include <QGuiApplication>
+#include <QString>
 #include <QTranslator>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "DisplayHint.h"
 #include "Language.h"
@@ -56,58 +50,44 @@ bool WaylandAnswers(const std::string& display)
     return answered;
 }
 
-// The display that libwayland would connect to.
-std::string WaylandDisplay()
+// While the application is made: the player's own QT_QPA_PLATFORM, the
+// standard error the player sees, and the message handler before ours.
+struct Opening {
+    std::string chosen;
+    int playersErrors = -1;
+    QtMessageHandler before = nullptr;
+};
+Opening opening;
+
+// Tells the player in one line why no display opened, on the standard error
+// that Qt's output is held from.
+void TellNoDisplay(std::vector<std::string> available)
 {
-    const char* display = std::getenv("WAYLAND_DISPLAY");
-    return Given(display) ? display : "wayland-0";
+    const char* named = std::getenv("WAYLAND_DISPLAY");
+    const std::string wayland = Given(named) ? named : "wayland-0"; // libwayland's own default
+    std::error_code error;
+    const DisplayFailure failure{
+        .chosen = PlatformsNamed(opening.chosen.c_str()),
+        .wayland = WaylandAnswers(wayland) ? wayland : "",
+        .available = std::move(available),
+        .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error)),
+    };
+    const auto words = GameTranslation(DesktopLanguage());
+    const std::string line = NoDisplayLine(failure, words.get()) + "\n";
+    const int out = opening.playersErrors >= 0 ? opening.playersErrors : STDERR_FILENO;
+    [[maybe_unused]] const auto written = ::write(out, line.data(), line.size());
 }
 
-bool X11Answers()
+// Qt ends with a fatal message, and aborts after it, where none of the
+// platforms it tried opened; that message lists the platforms it has.
+void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answered = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return answered;
-}
-
-// Whether the frame buffer that Qt's linuxfb platform would open opens: the
-// one its options name (`linuxfb:fb=/dev/fb1`), else the first of the usual
-// two that is there.
-bool FrameBufferOpens(std::string_view named)
-{
-    std::string device = ::access("/dev/fb0", F_OK) == 0 ? "/dev/fb0" : "/dev/graphics/fb0";
-    if (const auto option = named.find(":fb="); option != named.npos) {
-        const std::string_view rest = named.substr(option + 4);
-        device = rest.substr(0, rest.find_first_of(":;"));
+    if (type != QtFatalMsg) {
+        opening.before(type, context, message);
+        return;
     }
-    const int file = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
-    if (file >= 0)
-        ::close(file);
-    return file >= 0;
-}
-
-// The platform names of the plugins Qt would look through, read from their
-// metadata without loading them.
-std::vector<std::string> AvailablePlatforms()
-{
-    QStringList folders;
-    for (const QString& folder : QCoreApplication::libraryPaths())
-        folders << folder + QStringLiteral("/platforms");
-    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
-        folders << own;
-    std::vector<std::string> names;
-    for (const QString& folder : folders) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-            const QJsonObject data = QPluginLoader(file.absoluteFilePath()).metaData();
-            const QJsonObject plugin = data.value(QStringLiteral("MetaData")).toObject();
-            for (const QJsonValue key : plugin.value(QStringLiteral("Keys")).toArray())
-                names.push_back(key.toString().toLower().toStdString());
-        }
-    }
-    std::ranges::sort(names);
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+    TellNoDisplay(PlatformsAvailable(message.toStdString()));
+    std::_Exit(1); // the application is half made: nothing of it is to be torn down
 }
 
 } // namespace
@@ -115,60 +95,51 @@ std::vector<std::string> AvailablePlatforms()
 std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wayland, const char* x11)
 {
     if (!Given(chosen) && Given(wayland) && Given(x11))
-        return "xcb";
+        return "xcb;wayland";
     return std::nullopt;
 }
 
-bool ChoosePlatform()
+bool OpenDisplay(const std::function<void()>& makeApplication)
 {
-    const char* named = std::getenv("QT_QPA_PLATFORM");
-    if (const auto platform = PlatformToAsk(named, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
-        platform && X11Answers()) {
-        setenv("QT_QPA_PLATFORM", std::string(*platform).c_str(), 1);
-        return true;
-    }
-    // Qt tries the platforms in the order named, else its own choice: X11,
-    // with Wayland before it where a Wayland display or session is set.
-    const std::vector<std::string> chosen = PlatformsNamed(named);
-    std::vector<std::string> tried = chosen;
-    if (tried.empty()) {
-        const char* session = std::getenv("XDG_SESSION_TYPE");
-        tried = std::getenv("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland")
-                    ? std::vector<std::string>{"wayland", "xcb"}
-                    : std::vector<std::string>{"xcb"};
-    }
-    std::vector<std::string> available; // read only where a plugin is in doubt
-    const auto has = [&available](const std::string& name) {
-        if (available.empty())
-            available = AvailablePlatforms();
-        return std::ranges::find(available, name) != available.end();
-    };
-    const auto opens = [&](const std::string& name) {
-        if (name == "xcb")
-            return X11Answers();
-        // Qt's own libraries carry these, which need no display; the other
-        // platforms' plugins may not be installed.
-        if (name == "offscreen" || name == "minimal")
-            return true;
-        if (!has(name))
-            return false;
-        if (name.starts_with("wayland"))
-            return WaylandAnswers(WaylandDisplay());
-        return name != "linuxfb" || FrameBufferOpens(named ? named : "");
-    };
-    if (std::ranges::any_of(tried, opens))
-        return true;
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    opening.chosen = Given(chosen) ? chosen : "";
+    if (const auto platforms = PlatformToAsk(chosen, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")))
+        setenv("QT_QPA_PLATFORM", std::string(*platforms).c_str(), 1);
 
-    std::error_code error;
-    const DisplayFailure failure{
-        .chosen = chosen,
-        .wayland = WaylandAnswers(WaylandDisplay()) ? WaylandDisplay() : "",
-        .available = available.empty() ? AvailablePlatforms() : available,
-        .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error)),
-    };
-    const auto words = GameTranslation(DesktopLanguage());
-    std::fputs((NoDisplayLine(failure, words.get()) + "\n").c_str(), stderr);
-    return false;
+    // What Qt and the platforms' own libraries print while they try to open
+    // (libwayland writes to the standard error itself) is held in memory,
+    // to be dropped where nothing opened, else passed on.
+    std::fflush(stderr);
+    const int held = ::memfd_create("havlo-opening", MFD_CLOEXEC);
+    if (held >= 0) {
+        opening.playersErrors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        ::dup2(held, STDERR_FILENO);
+    }
+    opening.before = qInstallMessageHandler(WatchOpening);
+    makeApplication();
+    qInstallMessageHandler(opening.before);
+
+    // A platform may open without a screen (linuxfb without a frame buffer).
+    const bool opened = QGuiApplication::primaryScreen() != nullptr;
+    if (!opened)
+        TellNoDisplay({});
+    if (held >= 0) {
+        std::fflush(stderr);
+        if (opened) {
+            char text[4096];
+            for (off_t at = 0;;) {
+                const ssize_t got = ::pread(held, text, sizeof text, at);
+                if (got <= 0 || ::write(opening.playersErrors, text, static_cast<std::size_t>(got)) != got)
+                    break;
+                at += got;
+            }
+        }
+        ::dup2(opening.playersErrors, STDERR_FILENO);
+        ::close(opening.playersErrors);
+        ::close(held);
+        opening.playersErrors = -1;
+    }
+    return opened;
 }
 
 } // namespace havlo

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <optional>
+
 #include "Appearance.h"
 #include "Failure.h"
 #include "FrontUnit.h"
@@ -13,9 +15,9 @@ int main(int argc, char* argv[])
 {
     havlo::GameState state; // the bishop household starts in 1050 with its herd
 
-    if (!havlo::ChoosePlatform()) // X11 beside Wayland, so that the windows keep their places
+    std::optional<QApplication> app;
+    if (!havlo::OpenDisplay([&] { app.emplace(argc, argv); })) // X11 beside Wayland, so that the windows keep their places
         return 1;
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(havlo::ProgramName));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));

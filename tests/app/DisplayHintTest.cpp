@@ -87,6 +87,38 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"EmptyEntriesSkipped", ";xcb;", {"xcb"}}),
     [](const testing::TestParamInfo<NamedCase>& info) { return std::string(info.param.name); });
 
+// --- The platforms Qt has, from its own last word -------------------------
+
+struct AvailableCase {
+    const char* name;
+    const char* message; // Qt's fatal message where no platform opened
+    std::vector<std::string> platforms;
+};
+
+void PrintTo(const AvailableCase& row, std::ostream* out) { *out << row.name; }
+
+class PlatformsAvailableTest : public testing::TestWithParam<AvailableCase> {};
+
+TEST_P(PlatformsAvailableTest, ReadsTheListSorted)
+{
+    EXPECT_EQ(havlo::PlatformsAvailable(GetParam().message), GetParam().platforms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, PlatformsAvailableTest,
+    testing::Values(
+        AvailableCase{"QtsOwnWords",
+                      "This application failed to start because no Qt platform plugin could be initialized. "
+                      "Reinstalling the application may fix this problem.\n\n"
+                      "Available platform plugins are: wayland-egl, minimal, linuxfb, offscreen, xcb, wayland.\n",
+                      {"linuxfb", "minimal", "offscreen", "wayland", "wayland-egl", "xcb"}},
+        // The sentence's full stop ends the list, not a name.
+        AvailableCase{"OneWithoutNewline", "Available platform plugins are: offscreen.", {"offscreen"}},
+        AvailableCase{"NoPluginsAtAll", "Available platform plugins are: .\n", {}},
+        // Another fatal message tells nothing of the platforms.
+        AvailableCase{"NoList", "QWidget: Must construct a QApplication before a QWidget", {}}),
+    [](const testing::TestParamInfo<AvailableCase>& info) { return std::string(info.param.name); });
+
 // --- The line ---------------------------------------------------------------
 
 const std::vector<std::string> withoutWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "xcb"};
@@ -144,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"KnownPlatformWithoutScreen",
                  {.chosen = {"linuxfb"}, .available = withoutWayland, .fromBuildTree = true},
                  {"'linuxfb' named in QT_QPA_PLATFORM opened no screen", "leave QT_QPA_PLATFORM unset"}},
+        // Qt opened the platform, with no screen: what it has is not known.
+        LineCase{"ChosenOpenedWithoutScreen",
+                 {.chosen = {"linuxfb"}, .wayland = "wayland-1"},
+                 {"'linuxfb' named in QT_QPA_PLATFORM opened no screen"}},
+        LineCase{"LiveWaylandWherePlatformsUnknown",
+                 {.wayland = "wayland-1", .fromBuildTree = true},
+                 {"no graphical display could be opened", "'xvfb-run make run'"}},
         LineCase{"KnownListWithoutScreen",
                  {.chosen = {"wayland", "xcb"}, .available = withWayland},
                  {"'wayland;xcb' named in QT_QPA_PLATFORM opened no screen"}}),

@@ -56,6 +56,8 @@ check no-display-set "$xvfb"
 check display-empty "$xvfb" DISPLAY=
 check display-without-server "$xvfb" DISPLAY=:$free
 check wayland-without-compositor "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
+# Both named, neither answering: the game's own list of platforms fails whole.
+check wayland-and-x11-without-servers "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
 # In the desktop's language, the commands as they are typed: LANGUAGE before
 # the locale's own, Nynorsk read as Bokmål, and LANGUAGE left aside where the
 # messages' locale is C, as gettext leaves it.
