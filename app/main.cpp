@@ -8,6 +8,7 @@
 #include "FrontUnit.h"
 #include "GameState.h"
 #include "Language.h"
+#include "Options.h"
 #include "Platform.h"
 #include "WindowSet.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
 {
     havlo::GameState state; // the bishop household starts in 1050 with its herd
 
+    if (const auto status = havlo::AnswerCommandLine(argc, argv)) // --help, --version, or a wrong argument
+        return *status;
     std::optional<QApplication> app;
     if (!havlo::OpenDisplay([&] { app.emplace(argc, argv); })) // X11 beside Wayland, so that the windows keep their places
         return 1;
