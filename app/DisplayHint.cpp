@@ -1,32 +1,10 @@
 #include "DisplayHint.h"
 
-#include <QString>
 #include <QTranslator>
 
-#include <algorithm>
-#include <string_view>
 #include <system_error>
 
 namespace havlo {
-
-namespace {
-
-bool IsWayland(std::string_view platform) { return platform.starts_with("wayland"); }
-
-bool Has(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-std::string Joined(const std::vector<std::string>& names, std::string_view between)
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : std::string(between)) + name;
-    return text;
-}
-
-} // namespace
 
 bool RunsFromBuildTree(const std::filesystem::path& program)
 {
@@ -42,36 +20,25 @@ bool RunsFromBuildTree(const std::filesystem::path& program)
     return false;
 }
 
-std::vector<std::string> PlatformsNamed(const char* qtQpaPlatform)
+QStringList PlatformsNamed(const QString& qtQpaPlatform)
 {
-    std::vector<std::string> names;
-    std::string_view rest = qtQpaPlatform ? qtQpaPlatform : "";
-    while (!rest.empty()) {
-        const std::string_view entry = rest.substr(0, rest.find(';'));
-        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
-        const std::string_view name = entry.substr(0, entry.find(':'));
-        if (!name.empty())
-            names.emplace_back(name);
-    }
+    QStringList names;
+    for (const QString& entry : qtQpaPlatform.split(u';', Qt::SkipEmptyParts))
+        if (const QString name = entry.section(u':', 0, 0); !name.isEmpty())
+            names << name;
     return names;
 }
 
-std::vector<std::string> PlatformsAvailable(std::string_view qtMessage)
+QStringList PlatformsAvailable(const QString& qtMessage)
 {
-    static constexpr std::string_view intro = "platform plugins are: ";
-    std::vector<std::string> names;
-    const auto start = qtMessage.find(intro);
-    if (start == qtMessage.npos)
-        return names;
-    std::string_view rest = qtMessage.substr(start + intro.size());
-    rest = rest.substr(0, rest.find_first_of(".\n"));
-    while (!rest.empty()) {
-        const std::string_view name = rest.substr(0, rest.find(", "));
-        rest.remove_prefix(std::min(rest.size(), name.size() + 2));
-        if (!name.empty())
-            names.emplace_back(name);
-    }
-    std::ranges::sort(names);
+    const QString intro = QStringLiteral("platform plugins are: ");
+    const qsizetype start = qtMessage.indexOf(intro);
+    if (start < 0)
+        return {};
+    // The sentence's full stop, or the line's end, ends the list.
+    QStringList names = qtMessage.mid(start + intro.size()).section(u'\n', 0, 0).section(u'.', 0, 0)
+                            .split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    names.sort();
     return names;
 }
 
@@ -83,31 +50,32 @@ std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* word
         const QString translated = words ? words->translate("DisplayHint", text) : QString();
         return translated.isEmpty() ? QString::fromUtf8(text) : translated;
     };
-    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
     const QString waylandPackage = QStringLiteral("apt-get install qt6-wayland");
+    const bool listed = !failure.available.isEmpty();
     QString line;
-    const bool listed = !failure.available.empty();
-    for (const std::string& name : failure.chosen) {
-        if (!listed || Has(failure.available, name))
+    // Qt tries the named platforms in order; the first it lacks is what to mend.
+    for (const QString& name : failure.chosen) {
+        if (!listed || failure.available.contains(name))
             continue;
-        if (IsWayland(name))
+        if (name.startsWith(QLatin1String("wayland")))
             line = say(QT_TRANSLATE_NOOP("DisplayHint", "Qt's Wayland platform is not installed; "
                                                         "install it with '%1' (as root)"))
                        .arg(waylandPackage);
         else
             line = say(QT_TRANSLATE_NOOP("DisplayHint", "the platform '%1' named in QT_QPA_PLATFORM is unknown; "
                                                         "the available ones are %2"))
-                       .arg(q(name), q(Joined(failure.available, ", ")));
+                       .arg(name, failure.available.join(QStringLiteral(", ")));
         break;
     }
-    if (line.isEmpty() && !failure.chosen.empty())
+    if (line.isEmpty() && !failure.chosen.isEmpty())
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "the platform '%1' named in QT_QPA_PLATFORM opened no screen; "
                                                     "leave QT_QPA_PLATFORM unset for the desktop's display"))
-                   .arg(q(Joined(failure.chosen, ";")));
-    else if (line.isEmpty() && !failure.wayland.empty() && listed && !Has(failure.available, "wayland"))
+                   .arg(failure.chosen.join(u';'));
+    else if (line.isEmpty() && !failure.wayland.isEmpty() && listed &&
+             !failure.available.contains(QLatin1String("wayland")))
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "the Wayland display '%1' needs Qt's Wayland platform, which is "
                                                     "not installed; install it with '%2' (as root)"))
-                   .arg(q(failure.wayland), waylandPackage);
+                   .arg(failure.wayland, waylandPackage);
     else if (line.isEmpty())
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "no graphical display could be opened; for a virtual one, "
                                                     "install it with '%1' (as root) and start the game with '%2'"))

@@ -1,11 +1,11 @@
 #include "Platform.h"
 
 #include <QGuiApplication>
-#include <QString>
 #include <QTranslator>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 #include <system_error>
 
 #include "DisplayHint.h"
@@ -24,27 +22,17 @@ namespace havlo {
 
 namespace {
 
-bool Given(const char* value) { return value && *value; }
-
 // True when a Wayland compositor accepts a connection at `display` (a name in
 // XDG_RUNTIME_DIR, or a whole path), as libwayland would reach it.
-bool WaylandAnswers(const std::string& display)
+bool WaylandAnswers(const QString& display)
 {
-    std::string path = display;
-    if (path.front() != '/') {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!Given(runtime))
-            return false;
-        path = std::string(runtime) + "/" + path;
-    }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QByteArray path = (display.startsWith(u'/') ? display : runtime + u'/' + display).toLocal8Bit();
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if ((!display.startsWith(u'/') && runtime.isEmpty()) || path.size() >= qsizetype(sizeof address.sun_path))
         return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::memcpy(address.sun_path, path.constData(), path.size());
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
     const bool answered = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(socket);
     return answered;
@@ -52,41 +40,32 @@ bool WaylandAnswers(const std::string& display)
 
 // While the application is made: the player's own QT_QPA_PLATFORM, the
 // standard error the player sees, and the message handler before ours.
-struct Opening {
-    std::string chosen;
-    int playersErrors = -1;
-    QtMessageHandler before = nullptr;
-};
-Opening opening;
+QString playersChoice;
+int playersErrors = STDERR_FILENO;
+QtMessageHandler handlerBefore = nullptr;
 
-// Tells the player in one line why no display opened, on the standard error
-// that Qt's output is held from.
-void TellNoDisplay(std::vector<std::string> available)
+// Tells the player in one line why no display opened.
+void TellNoDisplay(const QStringList& available)
 {
-    const char* named = std::getenv("WAYLAND_DISPLAY");
-    const std::string wayland = Given(named) ? named : "wayland-0"; // libwayland's own default
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     std::error_code error;
-    const DisplayFailure failure{
-        .chosen = PlatformsNamed(opening.chosen.c_str()),
-        .wayland = WaylandAnswers(wayland) ? wayland : "",
-        .available = std::move(available),
-        .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error)),
-    };
     const auto words = GameTranslation(DesktopLanguage());
-    const std::string line = NoDisplayLine(failure, words.get()) + "\n";
-    const int out = opening.playersErrors >= 0 ? opening.playersErrors : STDERR_FILENO;
-    [[maybe_unused]] const auto written = ::write(out, line.data(), line.size());
+    const std::string line =
+        NoDisplayLine({.chosen = PlatformsNamed(playersChoice),
+                       .wayland = WaylandAnswers(wayland) ? wayland : QString(),
+                       .available = available,
+                       .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error))},
+                      words.get()) + "\n";
+    [[maybe_unused]] const auto written = ::write(playersErrors, line.data(), line.size());
 }
 
-// Qt ends with a fatal message, and aborts after it, where none of the
-// platforms it tried opened; that message lists the platforms it has.
+// Where none of the platforms it tried opened, Qt ends with a fatal message
+// that lists the platforms it has, and would abort after it.
 void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg) {
-        opening.before(type, context, message);
-        return;
-    }
-    TellNoDisplay(PlatformsAvailable(message.toStdString()));
+    if (type != QtFatalMsg)
+        return handlerBefore(type, context, message);
+    TellNoDisplay(PlatformsAvailable(message));
     std::_Exit(1); // the application is half made: nothing of it is to be torn down
 }
 
@@ -94,30 +73,31 @@ void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 
 std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wayland, const char* x11)
 {
-    if (!Given(chosen) && Given(wayland) && Given(x11))
+    const auto given = [](const char* value) { return value && *value; };
+    if (!given(chosen) && given(wayland) && given(x11))
         return "xcb;wayland";
     return std::nullopt;
 }
 
 bool OpenDisplay(const std::function<void()>& makeApplication)
 {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    opening.chosen = Given(chosen) ? chosen : "";
-    if (const auto platforms = PlatformToAsk(chosen, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")))
-        setenv("QT_QPA_PLATFORM", std::string(*platforms).c_str(), 1);
+    playersChoice = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (const auto platforms = PlatformToAsk(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                             std::getenv("DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", QByteArray(platforms->data(), qsizetype(platforms->size())));
 
     // What Qt and the platforms' own libraries print while they try to open
-    // (libwayland writes to the standard error itself) is held in memory,
-    // to be dropped where nothing opened, else passed on.
+    // (libwayland writes to the standard error itself) is held, to be dropped
+    // where nothing opened, else passed on.
     std::fflush(stderr);
     const int held = ::memfd_create("havlo-opening", MFD_CLOEXEC);
     if (held >= 0) {
-        opening.playersErrors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        playersErrors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
         ::dup2(held, STDERR_FILENO);
     }
-    opening.before = qInstallMessageHandler(WatchOpening);
+    handlerBefore = qInstallMessageHandler(WatchOpening);
     makeApplication();
-    qInstallMessageHandler(opening.before);
+    qInstallMessageHandler(handlerBefore);
 
     // A platform may open without a screen (linuxfb without a frame buffer).
     const bool opened = QGuiApplication::primaryScreen() != nullptr;
@@ -125,19 +105,12 @@ bool OpenDisplay(const std::function<void()>& makeApplication)
         TellNoDisplay({});
     if (held >= 0) {
         std::fflush(stderr);
-        if (opened) {
-            char text[4096];
-            for (off_t at = 0;;) {
-                const ssize_t got = ::pread(held, text, sizeof text, at);
-                if (got <= 0 || ::write(opening.playersErrors, text, static_cast<std::size_t>(got)) != got)
-                    break;
-                at += got;
-            }
-        }
-        ::dup2(opening.playersErrors, STDERR_FILENO);
-        ::close(opening.playersErrors);
+        if (off_t at = 0; opened)
+            ::sendfile(playersErrors, held, &at, std::size_t(::lseek(held, 0, SEEK_END)));
+        ::dup2(playersErrors, STDERR_FILENO);
+        ::close(playersErrors);
         ::close(held);
-        opening.playersErrors = -1;
+        playersErrors = STDERR_FILENO;
     }
     return opened;
 }

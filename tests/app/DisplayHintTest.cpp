@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Names in a failure's message, not bytes.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NamedCase {
     const char* name;
     const char* variable; // null when unset
-    std::vector<std::string> platforms;
+    QStringList platforms;
 };
 
 void PrintTo(const NamedCase& row, std::ostream* out) { *out << row.name; }
@@ -75,7 +78,7 @@ class PlatformsNamedTest : public testing::TestWithParam<NamedCase> {};
 
 TEST_P(PlatformsNamedTest, ReadsTheNamesWithoutTheirOptions)
 {
-    EXPECT_EQ(havlo::PlatformsNamed(GetParam().variable), GetParam().platforms);
+    EXPECT_EQ(havlo::PlatformsNamed(QString::fromUtf8(GetParam().variable)), GetParam().platforms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct AvailableCase {
     const char* name;
     const char* message; // Qt's fatal message where no platform opened
-    std::vector<std::string> platforms;
+    QStringList platforms;
 };
 
 void PrintTo(const AvailableCase& row, std::ostream* out) { *out << row.name; }
@@ -101,7 +104,7 @@ class PlatformsAvailableTest : public testing::TestWithParam<AvailableCase> {};
 
 TEST_P(PlatformsAvailableTest, ReadsTheListSorted)
 {
-    EXPECT_EQ(havlo::PlatformsAvailable(GetParam().message), GetParam().platforms);
+    EXPECT_EQ(havlo::PlatformsAvailable(QString::fromUtf8(GetParam().message)), GetParam().platforms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The line ---------------------------------------------------------------
 
-const std::vector<std::string> withoutWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "xcb"};
-const std::vector<std::string> withWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "wayland", "xcb"};
+const QStringList withoutWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "xcb"};
+const QStringList withWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "wayland", "xcb"};
 
 struct LineCase {
     const char* name;
