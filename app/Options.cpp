@@ -16,16 +16,14 @@ namespace {
 
 constexpr char Words[] = "CommandLine";
 
-// The option as the player typed it, without a value: `-bogus` stays
-// `-bogus` and `--bogus=1` becomes `--bogus`.
+// The unknown option `name` as the player typed it, without its value:
+// `-bogus` stays `-bogus`, `--bogus=1` is `--bogus`.
 QString AsTyped(const QString& name, const QStringList& arguments)
 {
-    for (const QString& argument : arguments.mid(1)) {
-        const QString option = argument.section(QLatin1Char('='), 0, 0);
-        if (option.startsWith(QLatin1Char('-')) && QStringView(option).mid(option.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+    for (const QString& argument : arguments.mid(1))
+        if (const QString option = argument.section(u'=', 0, 0); option == u'-' + name || option == "--" + name)
             return option;
-    }
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return "--" + name;
 }
 
 } // namespace
