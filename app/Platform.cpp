@@ -44,8 +44,10 @@ QString playersChoice;
 int playersErrors = STDERR_FILENO;
 QtMessageHandler handlerBefore = nullptr;
 
-// Tells the player in one line why no display opened.
-void TellNoDisplay(const QStringList& available)
+// Tells the player in one line why no display opened, and ends the game:
+// nothing of a half-made application, or of a platform without a screen, is
+// to be torn down.
+[[noreturn]] void EndWithoutDisplay(const QStringList& available)
 {
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     std::error_code error;
@@ -57,6 +59,7 @@ void TellNoDisplay(const QStringList& available)
                        .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error))},
                       words.get()) + "\n";
     [[maybe_unused]] const auto written = ::write(playersErrors, line.data(), line.size());
+    std::_Exit(1);
 }
 
 // Where none of the platforms it tried opened, Qt ends with a fatal message
@@ -65,8 +68,7 @@ void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 {
     if (type != QtFatalMsg)
         return handlerBefore(type, context, message);
-    TellNoDisplay(PlatformsAvailable(message));
-    std::_Exit(1); // the application is half made: nothing of it is to be torn down
+    EndWithoutDisplay(PlatformsAvailable(message));
 }
 
 } // namespace
@@ -79,7 +81,7 @@ std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wa
     return std::nullopt;
 }
 
-bool OpenDisplay(const std::function<void()>& makeApplication)
+void OpenDisplay(const std::function<void()>& makeApplication)
 {
     playersChoice = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (const auto platforms = PlatformToAsk(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
@@ -100,19 +102,17 @@ bool OpenDisplay(const std::function<void()>& makeApplication)
     qInstallMessageHandler(handlerBefore);
 
     // A platform may open without a screen (linuxfb without a frame buffer).
-    const bool opened = QGuiApplication::primaryScreen() != nullptr;
-    if (!opened)
-        TellNoDisplay({});
+    if (!QGuiApplication::primaryScreen())
+        EndWithoutDisplay({});
     if (held >= 0) {
         std::fflush(stderr);
-        if (off_t at = 0; opened)
-            ::sendfile(playersErrors, held, &at, std::size_t(::lseek(held, 0, SEEK_END)));
+        off_t at = 0;
+        ::sendfile(playersErrors, held, &at, std::size_t(::lseek(held, 0, SEEK_END)));
         ::dup2(playersErrors, STDERR_FILENO);
         ::close(playersErrors);
         ::close(held);
         playersErrors = STDERR_FILENO;
     }
-    return opened;
 }
 
 } // namespace havlo

@@ -16,11 +16,11 @@ namespace havlo {
 std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wayland, const char* x11);
 
 // Makes the application object with `makeApplication` on the platforms that
-// PlatformToAsk names, and returns whether a display opened with a screen.
+// PlatformToAsk names, and returns once a display opened with a screen.
 // Where none did, the player reads one line of what failed and what helps
 // (NoDisplayLine), in their language, in place of Qt's long abort and of what
-// Qt and the platforms it tried printed on the way; the caller then ends with
-// status 1. Where a display opened, that output comes through as it was.
-bool OpenDisplay(const std::function<void()>& makeApplication);
+// Qt and the platforms it tried printed on the way, and the game ends there
+// with status 1. Where a display opened, that output comes through as it was.
+void OpenDisplay(const std::function<void()>& makeApplication);
 
 } // namespace havlo

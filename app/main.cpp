@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
     if (const auto status = havlo::AnswerCommandLine(argc, argv)) // --help, --version, or a wrong argument
         return *status;
     std::optional<QApplication> app;
-    if (!havlo::OpenDisplay([&] { app.emplace(argc, argv); })) // X11 beside Wayland, so that the windows keep their places
-        return 1;
+    havlo::OpenDisplay([&] { app.emplace(argc, argv); }); // X11 beside Wayland, so that the windows keep their places
     QApplication::setApplicationName(QString::fromLatin1(havlo::ProgramName));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
