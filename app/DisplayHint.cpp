@@ -1,8 +1,8 @@
 #include "DisplayHint.h"
 
-#include <QTranslator>
-
 #include <system_error>
+
+#include "Language.h"
 
 namespace havlo {
 
@@ -46,10 +46,7 @@ std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* word
 {
     // The commands and names stay as they are typed; the words around them
     // are the player's.
-    const auto say = [words](const char* text) {
-        const QString translated = words ? words->translate("DisplayHint", text) : QString();
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
-    };
+    const auto say = [words](const char* text) { return Translated(words, "DisplayHint", text); };
     const QString waylandPackage = QStringLiteral("apt-get install qt6-wayland");
     const bool listed = !failure.available.isEmpty();
     QString line;

@@ -14,8 +14,6 @@ namespace havlo {
 
 namespace {
 
-constexpr char Words[] = "CommandLine";
-
 // The unknown option `name` as the player typed it, without its value:
 // `-bogus` stays `-bogus`, `--bogus=1` is `--bogus`.
 QString AsTyped(const QString& name, const QStringList& arguments)
@@ -32,10 +30,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
 {
     if (arguments.size() <= 1)
         return std::nullopt;
-    const auto say = [words](const char* text) {
-        const QString translated = words ? words->translate(Words, text) : QString();
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
-    };
+    const auto say = [words](const char* text) { return Translated(words, "CommandLine", text); };
     const QString program = QString::fromLatin1(ProgramName);
     const QString helpCommand = program + QStringLiteral(" --help");
 
