@@ -1,32 +1,10 @@
 #include "DisplayHint.h"
 
-#include <QString>
-#include <QTranslator>
-
-#include <algorithm>
-#include <string_view>
 #include <system_error>
 
+#include "Language.h"
+
 namespace havlo {
-
-namespace {
-
-bool IsWayland(std::string_view platform) { return platform.starts_with("wayland"); }
-
-bool Has(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-std::string Joined(const std::vector<std::string>& names, std::string_view between)
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : std::string(between)) + name;
-    return text;
-}
-
-} // namespace
 
 bool RunsFromBuildTree(const std::filesystem::path& program)
 {
@@ -42,17 +20,25 @@ bool RunsFromBuildTree(const std::filesystem::path& program)
     return false;
 }
 
-std::vector<std::string> PlatformsNamed(const char* qtQpaPlatform)
+QStringList PlatformsNamed(const QString& qtQpaPlatform)
 {
-    std::vector<std::string> names;
-    std::string_view rest = qtQpaPlatform ? qtQpaPlatform : "";
-    while (!rest.empty()) {
-        const std::string_view entry = rest.substr(0, rest.find(';'));
-        rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
-        const std::string_view name = entry.substr(0, entry.find(':'));
-        if (!name.empty())
-            names.emplace_back(name);
-    }
+    QStringList names;
+    for (const QString& entry : qtQpaPlatform.split(u';', Qt::SkipEmptyParts))
+        if (const QString name = entry.section(u':', 0, 0); !name.isEmpty())
+            names << name;
+    return names;
+}
+
+QStringList PlatformsAvailable(const QString& qtMessage)
+{
+    const QString intro = QStringLiteral("platform plugins are: ");
+    const qsizetype start = qtMessage.indexOf(intro);
+    if (start < 0)
+        return {};
+    // The sentence's full stop, or the line's end, ends the list.
+    QStringList names = qtMessage.mid(start + intro.size()).section(u'\n', 0, 0).section(u'.', 0, 0)
+                            .split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    names.sort();
     return names;
 }
 
@@ -60,34 +46,33 @@ std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* word
 {
     // The commands and names stay as they are typed; the words around them
     // are the player's.
-    const auto say = [words](const char* text) {
-        const QString translated = words ? words->translate("DisplayHint", text) : QString();
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
-    };
-    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    const auto say = [words](const char* text) { return Translated(words, "DisplayHint", text); };
     const QString waylandPackage = QStringLiteral("apt-get install qt6-wayland");
+    const bool listed = !failure.available.isEmpty();
     QString line;
-    for (const std::string& name : failure.chosen) {
-        if (Has(failure.available, name))
+    // Qt tries the named platforms in order; the first it lacks is what to mend.
+    for (const QString& name : failure.chosen) {
+        if (!listed || failure.available.contains(name))
             continue;
-        if (IsWayland(name))
+        if (name.startsWith(QLatin1String("wayland")))
             line = say(QT_TRANSLATE_NOOP("DisplayHint", "Qt's Wayland platform is not installed; "
                                                         "install it with '%1' (as root)"))
                        .arg(waylandPackage);
         else
             line = say(QT_TRANSLATE_NOOP("DisplayHint", "the platform '%1' named in QT_QPA_PLATFORM is unknown; "
                                                         "the available ones are %2"))
-                       .arg(q(name), q(Joined(failure.available, ", ")));
+                       .arg(name, failure.available.join(QStringLiteral(", ")));
         break;
     }
-    if (line.isEmpty() && !failure.chosen.empty())
+    if (line.isEmpty() && !failure.chosen.isEmpty())
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "the platform '%1' named in QT_QPA_PLATFORM opened no screen; "
                                                     "leave QT_QPA_PLATFORM unset for the desktop's display"))
-                   .arg(q(Joined(failure.chosen, ";")));
-    else if (line.isEmpty() && !failure.wayland.empty() && !Has(failure.available, "wayland"))
+                   .arg(failure.chosen.join(u';'));
+    else if (line.isEmpty() && !failure.wayland.isEmpty() && listed &&
+             !failure.available.contains(QLatin1String("wayland")))
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "the Wayland display '%1' needs Qt's Wayland platform, which is "
                                                     "not installed; install it with '%2' (as root)"))
-                   .arg(q(failure.wayland), waylandPackage);
+                   .arg(failure.wayland, waylandPackage);
     else if (line.isEmpty())
         line = say(QT_TRANSLATE_NOOP("DisplayHint", "no graphical display could be opened; for a virtual one, "
                                                     "install it with '%1' (as root) and start the game with '%2'"))

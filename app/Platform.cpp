@@ -1,27 +1,19 @@
 #include "Platform.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPluginLoader>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 #include <system_error>
-#include <vector>
 
 #include "DisplayHint.h"
 #include "Language.h"
@@ -30,145 +22,97 @@ namespace havlo {
 
 namespace {
 
-bool Given(const char* value) { return value && *value; }
-
 // True when a Wayland compositor accepts a connection at `display` (a name in
 // XDG_RUNTIME_DIR, or a whole path), as libwayland would reach it.
-bool WaylandAnswers(const std::string& display)
+bool WaylandAnswers(const QString& display)
 {
-    std::string path = display;
-    if (path.front() != '/') {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!Given(runtime))
-            return false;
-        path = std::string(runtime) + "/" + path;
-    }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QByteArray path = (display.startsWith(u'/') ? display : runtime + u'/' + display).toLocal8Bit();
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if ((!display.startsWith(u'/') && runtime.isEmpty()) || path.size() >= qsizetype(sizeof address.sun_path))
         return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::memcpy(address.sun_path, path.constData(), path.size());
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
     const bool answered = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(socket);
     return answered;
 }
 
-// The display that libwayland would connect to.
-std::string WaylandDisplay()
+// While the application is made: the player's own QT_QPA_PLATFORM, the
+// standard error the player sees, and the message handler before ours.
+QString playersChoice;
+int playersErrors = STDERR_FILENO;
+QtMessageHandler handlerBefore = nullptr;
+
+// Tells the player in one line why no display opened, and ends the game:
+// nothing of a half-made application, or of a platform without a screen, is
+// to be torn down.
+[[noreturn]] void EndWithoutDisplay(const QStringList& available)
 {
-    const char* display = std::getenv("WAYLAND_DISPLAY");
-    return Given(display) ? display : "wayland-0";
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    std::error_code error;
+    const auto words = GameTranslation(DesktopLanguage());
+    const std::string line =
+        NoDisplayLine({.chosen = PlatformsNamed(playersChoice),
+                       .wayland = WaylandAnswers(wayland) ? wayland : QString(),
+                       .available = available,
+                       .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error))},
+                      words.get()) + "\n";
+    [[maybe_unused]] const auto written = ::write(playersErrors, line.data(), line.size());
+    std::_Exit(1);
 }
 
-bool X11Answers()
+// Where none of the platforms it tried opened, Qt ends with a fatal message
+// that lists the platforms it has, and would abort after it.
+void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answered = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return answered;
-}
-
-// Whether the frame buffer that Qt's linuxfb platform would open opens: the
-// one its options name (`linuxfb:fb=/dev/fb1`), else the first of the usual
-// two that is there.
-bool FrameBufferOpens(std::string_view named)
-{
-    std::string device = ::access("/dev/fb0", F_OK) == 0 ? "/dev/fb0" : "/dev/graphics/fb0";
-    if (const auto option = named.find(":fb="); option != named.npos) {
-        const std::string_view rest = named.substr(option + 4);
-        device = rest.substr(0, rest.find_first_of(":;"));
-    }
-    const int file = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
-    if (file >= 0)
-        ::close(file);
-    return file >= 0;
-}
-
-// The platform names of the plugins Qt would look through, read from their
-// metadata without loading them.
-std::vector<std::string> AvailablePlatforms()
-{
-    QStringList folders;
-    for (const QString& folder : QCoreApplication::libraryPaths())
-        folders << folder + QStringLiteral("/platforms");
-    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
-        folders << own;
-    std::vector<std::string> names;
-    for (const QString& folder : folders) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-            const QJsonObject data = QPluginLoader(file.absoluteFilePath()).metaData();
-            const QJsonObject plugin = data.value(QStringLiteral("MetaData")).toObject();
-            for (const QJsonValue key : plugin.value(QStringLiteral("Keys")).toArray())
-                names.push_back(key.toString().toLower().toStdString());
-        }
-    }
-    std::ranges::sort(names);
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+    if (type != QtFatalMsg)
+        return handlerBefore(type, context, message);
+    EndWithoutDisplay(PlatformsAvailable(message));
 }
 
 } // namespace
 
 std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wayland, const char* x11)
 {
-    if (!Given(chosen) && Given(wayland) && Given(x11))
-        return "xcb";
+    const auto given = [](const char* value) { return value && *value; };
+    if (!given(chosen) && given(wayland) && given(x11))
+        return "xcb;wayland";
     return std::nullopt;
 }
 
-bool ChoosePlatform()
+void OpenDisplay(const std::function<void()>& makeApplication)
 {
-    const char* named = std::getenv("QT_QPA_PLATFORM");
-    if (const auto platform = PlatformToAsk(named, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
-        platform && X11Answers()) {
-        setenv("QT_QPA_PLATFORM", std::string(*platform).c_str(), 1);
-        return true;
-    }
-    // Qt tries the platforms in the order named, else its own choice: X11,
-    // with Wayland before it where a Wayland display or session is set.
-    const std::vector<std::string> chosen = PlatformsNamed(named);
-    std::vector<std::string> tried = chosen;
-    if (tried.empty()) {
-        const char* session = std::getenv("XDG_SESSION_TYPE");
-        tried = std::getenv("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland")
-                    ? std::vector<std::string>{"wayland", "xcb"}
-                    : std::vector<std::string>{"xcb"};
-    }
-    std::vector<std::string> available; // read only where a plugin is in doubt
-    const auto has = [&available](const std::string& name) {
-        if (available.empty())
-            available = AvailablePlatforms();
-        return std::ranges::find(available, name) != available.end();
-    };
-    const auto opens = [&](const std::string& name) {
-        if (name == "xcb")
-            return X11Answers();
-        // Qt's own libraries carry these, which need no display; the other
-        // platforms' plugins may not be installed.
-        if (name == "offscreen" || name == "minimal")
-            return true;
-        if (!has(name))
-            return false;
-        if (name.starts_with("wayland"))
-            return WaylandAnswers(WaylandDisplay());
-        return name != "linuxfb" || FrameBufferOpens(named ? named : "");
-    };
-    if (std::ranges::any_of(tried, opens))
-        return true;
+    playersChoice = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (const auto platforms = PlatformToAsk(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                             std::getenv("DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", QByteArray(platforms->data(), qsizetype(platforms->size())));
 
-    std::error_code error;
-    const DisplayFailure failure{
-        .chosen = chosen,
-        .wayland = WaylandAnswers(WaylandDisplay()) ? WaylandDisplay() : "",
-        .available = available.empty() ? AvailablePlatforms() : available,
-        .fromBuildTree = RunsFromBuildTree(std::filesystem::read_symlink("/proc/self/exe", error)),
-    };
-    const auto words = GameTranslation(DesktopLanguage());
-    std::fputs((NoDisplayLine(failure, words.get()) + "\n").c_str(), stderr);
-    return false;
+    // What Qt and the platforms' own libraries print while they try to open
+    // (libwayland writes to the standard error itself) is held, to be dropped
+    // where nothing opened, else passed on.
+    std::fflush(stderr);
+    const int held = ::memfd_create("havlo-opening", MFD_CLOEXEC);
+    if (held >= 0) {
+        playersErrors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        ::dup2(held, STDERR_FILENO);
+    }
+    handlerBefore = qInstallMessageHandler(WatchOpening);
+    makeApplication();
+    qInstallMessageHandler(handlerBefore);
+
+    // A platform may open without a screen (linuxfb without a frame buffer).
+    if (!QGuiApplication::primaryScreen())
+        EndWithoutDisplay({});
+    if (held >= 0) {
+        std::fflush(stderr);
+        off_t at = 0;
+        ::sendfile(playersErrors, held, &at, std::size_t(::lseek(held, 0, SEEK_END)));
+        ::dup2(playersErrors, STDERR_FILENO);
+        ::close(playersErrors);
+        ::close(held);
+        playersErrors = STDERR_FILENO;
+    }
 }
 
 } // namespace havlo

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QString>
 
+#include <optional>
+
 #include "Appearance.h"
 #include "Failure.h"
 #include "FrontUnit.h"
 #include "GameState.h"
 #include "Language.h"
+#include "Options.h"
 #include "Platform.h"
 #include "WindowSet.h"
 
@@ -13,9 +16,10 @@ int main(int argc, char* argv[])
 {
     havlo::GameState state; // the bishop household starts in 1050 with its herd
 
-    if (!havlo::ChoosePlatform()) // X11 beside Wayland, so that the windows keep their places
-        return 1;
-    QApplication app(argc, argv);
+    if (const auto status = havlo::AnswerCommandLine(argc, argv)) // --help, --version, or a wrong argument
+        return *status;
+    std::optional<QApplication> app;
+    havlo::OpenDisplay([&] { app.emplace(argc, argv); }); // X11 beside Wayland, so that the windows keep their places
     QApplication::setApplicationName(QString::fromLatin1(havlo::ProgramName));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));

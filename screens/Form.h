@@ -52,9 +52,6 @@ public:
     // Makes the window visible, raises and activates it (a minimised window
     // stays minimised).
     void ShowForm();
-    // Drops the hidden window's native window; its next show makes a new one
-    // (for one that another program has destroyed: NativeWindows.h).
-    void DropNativeWindow() { destroy(); }
 
     const ControlList& Controls() const { return controls_; }
 

@@ -17,7 +17,6 @@
 #include "LandBondi.h"
 #include "LandChief.h"
 #include "LandPoor.h"
-#include "NativeWindows.h"
 #include "StockBishop.h"
 #include "StockBondi.h"
 #include "StockChief.h"
@@ -46,7 +45,6 @@ const RankNames& NamesOf(FarmKind kind) { return Ranks[static_cast<std::size_t>(
 template <class Window> void WindowSet::Create(std::unique_ptr<Window>& slot, GameState& state)
 {
     slot = std::make_unique<Window>(state, *this);
-    windows_.push_back(slot.get());
 }
 
 WindowSet::WindowSet(GameState& state)
@@ -75,7 +73,6 @@ WindowSet::WindowSet(GameState& state)
         {FormBondiHousehold.get(), FormBondiStock.get(), FormBondiLand.get()},
         {FormPoorHousehold.get(), FormPoorStock.get(), FormPoorLand.get()},
     }};
-    lostWindows_ = std::make_unique<LostWindowWatch>(windows_);
 }
 
 WindowSet::~WindowSet() = default;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 namespace havlo {
 
@@ -26,7 +25,6 @@ class TFormBishopLand;
 class TFormBondiStock;
 class TFormBondiLand;
 class TCountryForm;
-class LostWindowWatch;
 
 // The household ranks, in the chooser's order.
 enum class FarmKind { Bishop, Chief, Bondi, Poor };
@@ -83,11 +81,7 @@ private:
         TForm* land;
     };
 
-    std::vector<TForm*> windows_;
     std::array<RankWindows, FarmKinds.size()> ranks_{};
-    // A window destroyed by another program counts as closed. Declared after
-    // the windows, it goes before them.
-    std::unique_ptr<LostWindowWatch> lostWindows_;
 };
 
 } // namespace havlo

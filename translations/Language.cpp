@@ -63,6 +63,12 @@ std::unique_ptr<QTranslator> GameTranslation(const QString& language)
     return translation;
 }
 
+QString Translated(const QTranslator* words, const char* context, const char* text)
+{
+    const QString translated = words ? words->translate(context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 bool UseLanguage(const QString& language)
 {
     Installed& installed = InUse();

@@ -46,6 +46,10 @@ QString LanguageInUse();
 // exists (the line told when no display opens); null for English.
 std::unique_ptr<QTranslator> GameTranslation(const QString& language);
 
+// `text` of `context` in the language of `words`, a translation from
+// GameTranslation; as written where `words` is null (English) or lacks it.
+QString Translated(const QTranslator* words, const char* context, const char* text);
+
 // The language's form of a picture file: "map.png" becomes "map_da.png" in
 // Danish; the name itself in English.
 QString InLanguage(const QString& picture, const QString& language);

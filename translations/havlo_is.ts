@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="is_IS">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Sýnir þessa hjálp.</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s version.</source>
+        <translation>Sýnir útgáfu leiksins.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; &apos;%2&apos; lists the options</source>
+        <translation>óþekktur valkostur &apos;%1&apos;; &apos;%2&apos; sýnir valkostina</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; &apos;%2&apos; lists the options</source>
+        <translation>óvænt viðfang &apos;%1&apos;; &apos;%2&apos; sýnir valkostina</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [option]</source>
+        <translation>Notkun: %1 [valkostur]</translation>
+    </message>
+    <message>
+        <source>Run a farm of a North-Atlantic settlement in the year 1050</source>
+        <translation>Rektu bú í byggð við Norður-Atlantshaf árið 1050</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Valkostir:</translation>
+    </message>
+</context>
+<context>
     <name>DisplayHint</name>
     <message>
         <source>Qt&apos;s Wayland platform is not installed; install it with &apos;%1&apos; (as root)</source>

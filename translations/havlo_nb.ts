@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Viser denne hjelpen.</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s version.</source>
+        <translation>Viser spillets versjon.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; &apos;%2&apos; lists the options</source>
+        <translation>ukjent alternativ &apos;%1&apos;; &apos;%2&apos; viser alternativene</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; &apos;%2&apos; lists the options</source>
+        <translation>uventet argument &apos;%1&apos;; &apos;%2&apos; viser alternativene</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [option]</source>
+        <translation>Bruk: %1 [alternativ]</translation>
+    </message>
+    <message>
+        <source>Run a farm of a North-Atlantic settlement in the year 1050</source>
+        <translation>Driv en gård i en nordatlantisk bygd i år 1050</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Alternativer:</translation>
+    </message>
+</context>
+<context>
     <name>DisplayHint</name>
     <message>
         <source>Qt&apos;s Wayland platform is not installed; install it with &apos;%1&apos; (as root)</source>

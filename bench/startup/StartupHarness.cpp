@@ -59,16 +59,13 @@ struct Sample {
 struct Case {
     const char* name;
     std::string program;
-    const char* argument; // null for none
+    const char* setting; // for the baseline's environment (HAVLO_BASELINE), null for none
     const char* language; // the desktop's language (LANGUAGE)
 };
 
 std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& settings, bool verbose)
 {
     const std::string& program = run.program;
-    std::vector<std::string> arguments;
-    if (run.argument)
-        arguments.emplace_back(run.argument);
     // A start-up that never paints is killed after a while rather than waited for.
     std::vector<std::string> environment = settings;
     // Every case on a desktop in English, the Danish one's player choosing
@@ -76,7 +73,9 @@ std::optional<Sample> RunOnce(const Case& run, const std::vector<std::string>& s
     // than C.
     environment.push_back("LANG=en_GB.UTF-8");
     environment.push_back(std::string("LANGUAGE=") + run.language);
-    const ChildResult child = RunChild(program, arguments, RunEnvironment(environment), verbose, 30'000'000'000);
+    if (run.setting)
+        environment.push_back(run.setting);
+    const ChildResult child = RunChild(program, {}, RunEnvironment(environment), verbose, 30'000'000'000);
     const std::string& output = child.output;
     const int status = child.status;
     const rusage& usage = child.usage;
@@ -132,7 +131,7 @@ bool Measure(const Options& options, const std::string& platform)
     const Case cases[] = {
         {"game", options.game, nullptr, "en"},
         {"baseline", options.baseline, nullptr, "en"},
-        {"text", options.baseline, "text", "en"},
+        {"text", options.baseline, "HAVLO_BASELINE=text", "en"},
         {"game-da", options.game, nullptr, "da"},
         {"game-is", options.game, nullptr, "is"},
         {"game-sv", options.game, nullptr, "sv"},

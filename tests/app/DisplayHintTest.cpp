@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Names in a failure's message, not bytes.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NamedCase {
     const char* name;
     const char* variable; // null when unset
-    std::vector<std::string> platforms;
+    QStringList platforms;
 };
 
 void PrintTo(const NamedCase& row, std::ostream* out) { *out << row.name; }
@@ -75,7 +78,7 @@ class PlatformsNamedTest : public testing::TestWithParam<NamedCase> {};
 
 TEST_P(PlatformsNamedTest, ReadsTheNamesWithoutTheirOptions)
 {
-    EXPECT_EQ(havlo::PlatformsNamed(GetParam().variable), GetParam().platforms);
+    EXPECT_EQ(havlo::PlatformsNamed(QString::fromUtf8(GetParam().variable)), GetParam().platforms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,10 +90,42 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"EmptyEntriesSkipped", ";xcb;", {"xcb"}}),
     [](const testing::TestParamInfo<NamedCase>& info) { return std::string(info.param.name); });
 
+// --- The platforms Qt has, from its own last word -------------------------
+
+struct AvailableCase {
+    const char* name;
+    const char* message; // Qt's fatal message where no platform opened
+    QStringList platforms;
+};
+
+void PrintTo(const AvailableCase& row, std::ostream* out) { *out << row.name; }
+
+class PlatformsAvailableTest : public testing::TestWithParam<AvailableCase> {};
+
+TEST_P(PlatformsAvailableTest, ReadsTheListSorted)
+{
+    EXPECT_EQ(havlo::PlatformsAvailable(QString::fromUtf8(GetParam().message)), GetParam().platforms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, PlatformsAvailableTest,
+    testing::Values(
+        AvailableCase{"QtsOwnWords",
+                      "This application failed to start because no Qt platform plugin could be initialized. "
+                      "Reinstalling the application may fix this problem.\n\n"
+                      "Available platform plugins are: wayland-egl, minimal, linuxfb, offscreen, xcb, wayland.\n",
+                      {"linuxfb", "minimal", "offscreen", "wayland", "wayland-egl", "xcb"}},
+        // The sentence's full stop ends the list, not a name.
+        AvailableCase{"OneWithoutNewline", "Available platform plugins are: offscreen.", {"offscreen"}},
+        AvailableCase{"NoPluginsAtAll", "Available platform plugins are: .\n", {}},
+        // Another fatal message tells nothing of the platforms.
+        AvailableCase{"NoList", "QWidget: Must construct a QApplication before a QWidget", {}}),
+    [](const testing::TestParamInfo<AvailableCase>& info) { return std::string(info.param.name); });
+
 // --- The line ---------------------------------------------------------------
 
-const std::vector<std::string> withoutWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "xcb"};
-const std::vector<std::string> withWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "wayland", "xcb"};
+const QStringList withoutWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "xcb"};
+const QStringList withWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "wayland", "xcb"};
 
 struct LineCase {
     const char* name;
@@ -144,6 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"KnownPlatformWithoutScreen",
                  {.chosen = {"linuxfb"}, .available = withoutWayland, .fromBuildTree = true},
                  {"'linuxfb' named in QT_QPA_PLATFORM opened no screen", "leave QT_QPA_PLATFORM unset"}},
+        // Qt opened the platform, with no screen: what it has is not known.
+        LineCase{"ChosenOpenedWithoutScreen",
+                 {.chosen = {"linuxfb"}, .wayland = "wayland-1"},
+                 {"'linuxfb' named in QT_QPA_PLATFORM opened no screen"}},
+        LineCase{"LiveWaylandWherePlatformsUnknown",
+                 {.wayland = "wayland-1", .fromBuildTree = true},
+                 {"no graphical display could be opened", "'xvfb-run make run'"}},
         LineCase{"KnownListWithoutScreen",
                  {.chosen = {"wayland", "xcb"}, .available = withWayland},
                  {"'wayland;xcb' named in QT_QPA_PLATFORM opened no screen"}}),

@@ -1,5 +1,5 @@
-// The platform the game asks Qt for: X11 beside a Wayland display, else what
-// the player or Qt chooses.
+// The platforms the game asks Qt for: X11 beside a Wayland display (Wayland
+// where that X11 display does not answer), else what the player or Qt chooses.
 #include "Platform.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@ TEST_P(PlatformToAskTest, AsksForX11OnlyBesideAWaylandDisplay)
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, PlatformToAskTest,
-    testing::Values(AskCase{"WaylandWithXWayland", nullptr, "wayland-0", ":0", "xcb"},
-                    AskCase{"EmptyChoiceIsNoChoice", "", "wayland-0", ":0", "xcb"},
+    testing::Values(AskCase{"WaylandWithXWayland", nullptr, "wayland-0", ":0", "xcb;wayland"},
+                    AskCase{"EmptyChoiceIsNoChoice", "", "wayland-0", ":0", "xcb;wayland"},
                     AskCase{"PlayerChoseWayland", "wayland", "wayland-0", ":0", std::nullopt},
                     AskCase{"PlayerChoseOffscreen", "offscreen", "wayland-0", ":0", std::nullopt},
                     AskCase{"WaylandOnly", nullptr, "wayland-0", nullptr, std::nullopt},

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the game PROGRAM (built in a checkout) in each environment where no
 # display can open, and expects exactly one line saying what failed and what
-# helps, and status 1: never Qt's abort.
-#   no-display.sh PROGRAM
+# helps, and status 1: never Qt's abort. Then asks it for its help and its
+# version (VERSION), and gives it an unknown option, with and without a
+# display: each is answered on the terminal without a window.
+#   no-display.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
+version=$2
 scratch=$(mktemp -d)
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
@@ -56,6 +59,8 @@ check no-display-set "$xvfb"
 check display-empty "$xvfb" DISPLAY=
 check display-without-server "$xvfb" DISPLAY=:$free
 check wayland-without-compositor "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
+# Both named, neither answering: the game's own list of platforms fails whole.
+check wayland-and-x11-without-servers "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
 # In the desktop's language, the commands as they are typed: LANGUAGE before
 # the locale's own, Nynorsk read as Bokmål, and LANGUAGE left aside where the
 # messages' locale is C, as gettext leaves it.
@@ -96,5 +101,48 @@ else
   check wayland-only-by-path "Wayland display '$scratch/runtime/wayland-havlo'|$plugin" \
     WAYLAND_DISPLAY="$scratch/runtime/wayland-havlo"
 fi
+
+# answers NAME STATUS 'WORDS|WORDS…' [VARIABLE=VALUE…] -- [ARGUMENT…]: the
+# game ends with STATUS at once, without a window (one would keep it running
+# until the timeout), and each of WORDS is in its answer: on the standard
+# output for status 0, else in one line on the standard error; the other
+# stream stays empty.
+answers() {
+  local name=$1 expected=$3 want=$2 status words missing= answer other
+  shift 3
+  local variables=()
+  while [[ $1 != -- ]]; do variables+=("$1"); shift; done
+  shift
+  env -i PATH="$PATH" HOME="${HOME:-/root}" "${variables[@]}" timeout 30 "$program" "$@" \
+    >"$scratch/out" 2>"$scratch/err"
+  status=$?
+  answer=$scratch/out other=$scratch/err
+  [[ $want -ne 0 ]] && answer=$scratch/err other=$scratch/out
+  IFS='|' read -ra words <<<"$expected"
+  for w in "${words[@]}"; do grep -qF -- "$w" "$answer" || missing+=" \"$w\""; done
+  if [[ $status -ne $want || -n $missing || -s $other ]] || { [[ $want -ne 0 ]] && [[ $(wc -l <"$answer") -ne 1 ]]; }; then
+    echo "FAIL $name: status $status, missing:${missing:- nothing}"
+    sed 's/^/    out: /' "$scratch/out"
+    sed 's/^/    err: /' "$scratch/err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name: $(head -n1 "$answer")"
+  fi
+}
+
+help="Usage: havlo [option]|  -h, --help     Shows this help.|  -v, --version  Shows the game's version."
+hjaelp="Brug: havlo [tilvalg]|Driv en gård i en nordatlantisk bygd i år 1050.|  -h, --help     Viser denne hjælp."
+bogus="havlo: unknown option '--bogus'; 'havlo --help' lists the options"
+answers help-without-display 0 "$help" -- --help
+answers help-with-display 0 "$help" DISPLAY=$x11 -- --help
+answers help-danish-without-display 0 "$hjaelp" LANGUAGE=da LANG=en_GB.UTF-8 -- --help
+answers help-danish-with-display 0 "$hjaelp" LANGUAGE=da LANG=en_GB.UTF-8 DISPLAY=$x11 -- -h
+answers version-without-display 0 "havlo $version" -- --version
+answers version-with-display 0 "havlo $version" DISPLAY=$x11 -- -v
+answers unknown-option-without-display 2 "$bogus" -- --bogus
+answers unknown-option-with-display 2 "$bogus" DISPLAY=$x11 -- --bogus
+answers unknown-option-danish-with-display 2 "havlo: ukendt tilvalg '--bogus'; 'havlo --help' viser tilvalgene" \
+  LANGUAGE=da LANG=en_GB.UTF-8 DISPLAY=$x11 -- --bogus
+answers argument-with-display 2 "havlo: unexpected argument 'saved.game'; 'havlo --help'" DISPLAY=$x11 -- saved.game
 
 exit $((failures > 0))
