@@ -64,7 +64,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
 
     if (parser.isSet(help)) {
         QString text = say(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [option]")).arg(program) + u'\n' +
-                       say(QT_TRANSLATE_NOOP("CommandLine", "Run a farm of a North-Atlantic settlement in the year 1050")) +
+                       say(QT_TRANSLATE_NOOP("CommandLine", "Run a farm in a North Atlantic settlement in the year 1050")) +
                        QStringLiteral(".\n\n") + say(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + u'\n';
         for (const QCommandLineOption* option : {&help, &version}) {
             const QStringList names = option->names();

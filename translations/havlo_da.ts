@@ -24,7 +24,7 @@
         <translation>Brug: %1 [tilvalg]</translation>
     </message>
     <message>
-        <source>Run a farm of a North-Atlantic settlement in the year 1050</source>
+        <source>Run a farm in a North Atlantic settlement in the year 1050</source>
         <translation>Driv en gård i en nordatlantisk bygd i år 1050</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@
         <translation>Notkun: %1 [valkostur]</translation>
     </message>
     <message>
-        <source>Run a farm of a North-Atlantic settlement in the year 1050</source>
+        <source>Run a farm in a North Atlantic settlement in the year 1050</source>
         <translation>Rektu bú í byggð við Norður-Atlantshaf árið 1050</translation>
     </message>
     <message>

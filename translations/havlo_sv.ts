@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Visar den här hjälpen.</translation>
+    </message>
+    <message>
+        <source>Shows the game&apos;s version.</source>
+        <translation>Visar spelets version.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; &apos;%2&apos; lists the options</source>
+        <translation>okänt alternativ &apos;%1&apos;; &apos;%2&apos; visar alternativen</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; &apos;%2&apos; lists the options</source>
+        <translation>oväntat argument &apos;%1&apos;; &apos;%2&apos; visar alternativen</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [option]</source>
+        <translation>Användning: %1 [alternativ]</translation>
+    </message>
+    <message>
+        <source>Run a farm in a North Atlantic settlement in the year 1050</source>
+        <translation>Driv en gård i en nordatlantisk bygd år 1050</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Alternativ:</translation>
+    </message>
+</context>
+<context>
     <name>DisplayHint</name>
     <message>
         <source>Qt&apos;s Wayland platform is not installed; install it with &apos;%1&apos; (as root)</source>

@@ -23,7 +23,7 @@ QStringList Arguments(const std::vector<const char*>& given)
 }
 
 const std::string englishHelp = "Usage: havlo [option]\n"
-                                "Run a farm of a North-Atlantic settlement in the year 1050.\n"
+                                "Run a farm in a North Atlantic settlement in the year 1050.\n"
                                 "\n"
                                 "Options:\n"
                                 "  -h, --help     Shows this help.\n"
