@@ -42,15 +42,18 @@ public:
     }
 };
 
+// What the game's windows bear: the labels a screen reader meets, and the
+// notice that says an announcement with Qt before 6.8 (Announce).
+constexpr const char* SpokenProperty = "havloSpoken";
 constexpr const char* NoticeName = "havloNotice";
 
-// The object that, with Qt before 6.8, says an announcement: Qt says nothing
-// else that the screen reader speaks without the focus moving (see Announce).
+// The game's own accessible interfaces, before Qt's: its windows' labels and
+// their notices. A label of Qt's own boxes keeps Qt's.
 QAccessibleInterface* SpeechInterface(const QString& key, QObject* object)
 {
     if (key == QLatin1String("QLabel")) {
         auto* label = static_cast<QLabel*>(object);
-        if (label->window()->property("havloSpoken").toBool())
+        if (label->window()->property(SpokenProperty).toBool())
             return new LabelInterface(label);
     } else if (key == QLatin1String("QWidget") && object->objectName() == QLatin1String(NoticeName)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
@@ -102,9 +105,11 @@ std::vector<QWidget*> InReadingOrder(const QWidget& container)
 }
 
 // What `container` tells: each line of labels a phrase, a group box's caption
-// and its own phrases a block; phrases joined by `separator`.
+// and its own phrases a block; phrases joined by `separator`. A caption that
+// is the window's own name is not said again.
 QString Tell(const QWidget& container, QLatin1String separator)
 {
+    const QString windowName = container.window()->accessibleName().simplified();
     if (HoldsBoxes(container))
         return {};
     QString told;
@@ -117,11 +122,14 @@ QString Tell(const QWidget& container, QLatin1String separator)
     for (QWidget* item : InReadingOrder(container)) {
         if (const auto* group = qobject_cast<QGroupBox*>(item)) {
             endLine();
-            QString block = group->title().simplified();
-            Append(block, Tell(*group, QLatin1String(", ")), QLatin1String(". "));
+            const QString caption = group->title().simplified();
+            const QString content = Tell(*group, QLatin1String(", "));
             // A box that tells nothing but its caption is left out with it.
-            if (block != group->title().simplified())
-                Append(told, block, QLatin1String(". "));
+            if (content.isEmpty())
+                continue;
+            QString block = caption == windowName ? QString() : caption;
+            Append(block, content, QLatin1String(". "));
+            Append(told, block, QLatin1String(". "));
             continue;
         }
         if (!line.isEmpty() && item->y() - lineTop > LineTolerance)
@@ -200,7 +208,7 @@ void PrepareSpeech(QWidget& window)
         return true;
     }();
     (void)installed;
-    window.setProperty("havloSpoken", true);
+    window.setProperty(SpokenProperty, true);
     new Describer(window);
 }
 
@@ -217,8 +225,6 @@ void LabelWritten(QLabel& label)
 // notification that draws nothing, named with the text and shown anew.
 void Announce(QWidget& window, const QString& text)
 {
-    if (!QAccessible::isActive())
-        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&window, text);
     QAccessible::updateAccessibility(&event);
