@@ -115,8 +115,11 @@ def play(listen):
     listen.hear(words("Every box holds its default value."), step="the defaults")
     listen.act("shift+Tab", "shift+Tab")
     listen.hear(words("Start"), step="the start button")
-    listen.act("Return")
-    listen.hear(words("Choose Your Farm Type:"), words("Bishop"), step="the chooser")
+    # Space, which presses the button as the key comes up: Orca 43 leaves a
+    # window unsaid whose activation comes before the release of the key
+    # that opened it, as Return's does (it presses as the key goes down).
+    listen.act("space")
+    listen.hear(words("Farm Type?"), words("Choose Your Farm Type:"), words("Bishop"), step="the chooser")
     listen.act("space")
     listen.hear(words("Bishop Household"), words("The year is 1050"), step="the bishop's household")
 

@@ -70,7 +70,7 @@ await test -S "$XDG_RUNTIME_DIR/speechd.sock" || fail "speech-dispatcher did not
 start_manager metacity
 start_accessibility_bus
 
-orca --replace >"$work/orca.log" 2>&1 &
+orca --replace ${HAVLO_ORCA_DEBUG:+--debug-file "$HAVLO_ORCA_DEBUG"} >"$work/orca.log" 2>&1 &
 pids+=($!)
 orca=$!
 # Orca says that it is on once it listens.
