@@ -12,13 +12,42 @@ waits for what is said, until the run's time is up.
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import heard  # noqa: E402
 from road import RoadError, learn, words  # noqa: E402
+
+# Speech is matched loosely, by its words and figures alone: screen readers
+# and their releases differ in how they read punctuation ("75%" is "75
+# percent", "kg/year" may be "kg slash year"), in the role words they add
+# ("push button" or "button") and in where they break a text. Up to GAP such
+# words may stand between two words of a text; nothing else may.
+GAP = 3
+
+
+def spoken_words(text):
+    return re.findall(r"\w+", text.lower())
+
+
+def said(heard, text, start):
+    """Where the words of TEXT end in the words HEARD when they are said from
+    START on; -1 when they are not."""
+    wanted = spoken_words(text)
+    for first in range(start, len(heard)):
+        if heard[first] != wanted[0]:
+            continue
+        at = first
+        for word in wanted[1:]:
+            window = heard[at + 1:at + 2 + GAP]
+            if word not in window:
+                break
+            at += 1 + window.index(word)
+        else:
+            return at + 1
+    return -1
 
 # The thirteen boxes in the input form's tab order, from its first focus.
 BOXES_IN_TAB_ORDER = (
@@ -78,10 +107,10 @@ class Listener:
             self.alive()
             with open(self.speech, "rb") as speech:
                 speech.seek(self.mark)
-                said = heard.words(speech.read().decode("utf-8", "replace"))
+                heard = spoken_words(speech.read().decode("utf-8", "replace"))
             at = 0
             for text in texts:
-                at = heard.said(said, text, at)
+                at = said(heard, text, at)
                 if at < 0:
                     break
             else:

@@ -10,6 +10,8 @@
 # `orca --replace` ends every other Orca of the same user: as root, the play
 # runs in a process namespace of its own, so that it ends no one else's; two
 # of these never run at once besides (the e2e tests' RESOURCE_LOCK).
+# With HAVLO_TRANSCRIPT set, everything Orca said is copied to that file; with
+# HAVLO_ORCA_DEBUG, Orca writes its debug log there.
 # Needs: xvfb, dbus, at-spi2-core, metacity, xdotool, orca, speech-dispatcher,
 # python3-gi, gir1.2-atspi-2.0.
 if [[ $(id -u) == 0 && -z ${HAVLO_ORCA_NAMESPACE:-} ]] && unshare --pid --fork --mount-proc true 2>/dev/null; then
