@@ -9,8 +9,8 @@
 #include <QRadioButton>
 
 #include "Controls.h"
-#include "Speech.h"
 #include "ScreenFixture.h"
+#include "Speech.h"
 
 using havlo::PressableLabel;
 
@@ -49,21 +49,19 @@ class SpeechTest : public ScreenFixture {
     }
     static QString Description(const QString& form) { return Form(form)->accessibleDescription(); }
 
-    // The bishop's household, a year on, with its three windows open.
-    void OpenBishopWindows()
+    // The rank's household, a year on (for the bishop), with its three
+    // windows open.
+    void OpenWindowsOf(const QString& rank)
     {
         StartFarm();
-        Choose("Bishop");
-        Click(Control<QPushButton>("FormBishopHousehold", "ButtonDecisionNextYearGo"));
+        Choose(rank);
+        const QString household = "Form" + rank + "Household";
+        Click(Control<QPushButton>(household, "ButtonDecisionNextYearGo"));
         for (const char* button : {"ButtonStockDetails", "ButtonStockGo", "ButtonDistrictGo"})
-            Click(Control<QPushButton>("FormBishopHousehold", button));
+            Click(Control<QPushButton>(household, button));
     }
 
 private slots:
-    void initTestCase()
-    {
-        QuietOffscreenRaise();
-    }
     // Each figure beside its words, in reading order, with no caption of an
     // empty label and no name of the window said twice; in the player's
     // language.
@@ -106,12 +104,7 @@ private slots:
         QFETCH(QString, told);
         if (!language.isEmpty())
             StartGameIn(language);
-        StartFarm();
-        Choose(rank);
-        const QString household = "Form" + rank + "Household";
-        Click(Control<QPushButton>(household, "ButtonDecisionNextYearGo"));
-        for (const char* button : {"ButtonStockDetails", "ButtonStockGo", "ButtonDistrictGo"})
-            Click(Control<QPushButton>(household, button));
+        OpenWindowsOf(rank);
         QVERIFY(Form(window)->isVisible());
         QCOMPARE(Description(window), told);
     }
@@ -129,7 +122,7 @@ private slots:
     // labels bear their own text alone, the bishop's empty herd figures too.
     void labelsSpeakTheirOwnTextAlone()
     {
-        OpenBishopWindows();
+        OpenWindowsOf("Bishop");
         int emptyInAGroup = 0;
         for (havlo::TForm* form : Windows()) {
             for (QLabel* label : form->findChildren<QLabel*>()) {
@@ -206,6 +199,8 @@ private slots:
         }
         // Gone with its window, so that it is not said again as the window comes back.
         household->hide();
+        household->ShowForm();
+        QVERIFY(household->isVisible());
         QCOMPARE(Announced(*household), QString());
     }
 
