@@ -5,6 +5,7 @@
 
 #include "BishopHousehold.h"
 #include "GameState.h"
+#include "Speech.h"
 #include "StockBishop.h"
 #include "WindowSet.h"
 
@@ -44,7 +45,9 @@ void TFormBishopHousehold::ButtonStockDetailsClick()
 
 void TFormBishopHousehold::ButtonDecisionNextYearGoClick()
 {
-    WriteDate(tr("The date is %1").arg(AdvanceYear(state_.Bishop, state_.Scenario, state_.Fodder)));
+    const QString date = tr("The date is %1").arg(AdvanceYear(state_.Bishop, state_.Scenario, state_.Fodder));
+    WriteDate(date);
+    Announce(*this, date);
 }
 
 } // namespace havlo

@@ -14,6 +14,7 @@
 
 #include "Language.h"
 #include "Placement.h"
+#include "Speech.h"
 
 namespace havlo {
 
@@ -89,6 +90,7 @@ void TForm::EnsureBuilt()
     canvas_ = new QWidget;
     scroll_->setWidget(canvas_);
     canvas_->setAutoFillBackground(false); // which setWidget turns on
+    PrepareSpeech(*this);
     BuildControls(*canvas_, controls_);
     // The design's client area, and more where a control reaches past it,
     // which is never cut.

@@ -9,6 +9,7 @@
 #include "GameState.h"
 #include "OnClick.h"
 #include "Scenario.h"
+#include "Speech.h"
 #include "WindowSet.h"
 
 namespace havlo {
@@ -169,6 +170,7 @@ void TFormInput::ButtonDefaultValuesClick()
     const ScenarioTexts texts = ApplyDefaults();
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         boxes_[i]->setText(QString::fromStdString(texts[i]));
+    Announce(*this, tr("Every box holds its default value."));
 }
 
 void TFormInput::ButtonInputStartClick()

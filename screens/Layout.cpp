@@ -17,6 +17,7 @@
 
 #include "Controls.h"
 #include "Language.h"
+#include "Speech.h"
 
 namespace havlo {
 
@@ -161,6 +162,7 @@ void WriteLabel(QLabel& label, const QString& text)
     if (label.property(AutoSizeProperty).toBool())
         label.resize(label.sizeHint());
     PlaceFollowers(label);
+    LabelWritten(label);
 }
 
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls)

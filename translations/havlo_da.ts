@@ -548,5 +548,9 @@
         <source>Please fill all the boxes with numbers!</source>
         <translation>Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5.</translation>
     </message>
+    <message>
+        <source>Every box holds its default value.</source>
+        <translation>Alle felterne har fået standardværdierne.</translation>
+    </message>
 </context>
 </TS>

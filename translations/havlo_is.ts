@@ -548,5 +548,9 @@
         <source>Please fill all the boxes with numbers!</source>
         <translation>Fylltu alla reitina með tölum! Notaðu punkt í tugabrotum, t.d. 1.5.</translation>
     </message>
+    <message>
+        <source>Every box holds its default value.</source>
+        <translation>Allir reitirnir hafa fengið sjálfgefin gildi.</translation>
+    </message>
 </context>
 </TS>

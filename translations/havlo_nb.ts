@@ -548,5 +548,9 @@
         <source>Please fill all the boxes with numbers!</source>
         <translation>Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5.</translation>
     </message>
+    <message>
+        <source>Every box holds its default value.</source>
+        <translation>Alle feltene har fått standardverdiene.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+"""Plays the road of a game of HAVLO by keyboard alone, as a blind player
+does with Orca, and checks what Orca says at every step: the boxes' names,
+the error, the defaults' confirmation, the bishop's date and its years, and
+each information window's figures with their meanings. Run by run-orca.sh,
+which gives it a display, the buses, Orca writing its speech to a file, and
+the running game.
+
+Every key is pressed once the speech it answers has been heard; every step
+waits for what is said, until the run's time is up.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from road import RoadError, learn, words  # noqa: E402
+
+# Speech is matched loosely, by its words and figures alone: screen readers
+# and their releases differ in how they read punctuation ("75%" is "75
+# percent", "kg/year" may be "kg slash year"), in the role words they add
+# ("push button" or "button") and in where they break a text. Up to GAP such
+# words may stand between two words of a text; nothing else may.
+GAP = 3
+
+
+def spoken_words(text):
+    return re.findall(r"\w+", text.lower())
+
+
+def said(heard, text, start):
+    """Where the words of TEXT end in the words HEARD when they are said from
+    START on; -1 when they are not."""
+    wanted = spoken_words(text)
+    for first in range(start, len(heard)):
+        if heard[first] != wanted[0]:
+            continue
+        at = first
+        for word in wanted[1:]:
+            window = heard[at + 1:at + 2 + GAP]
+            if word not in window:
+                break
+            at += 1 + window.index(word)
+        else:
+            return at + 1
+    return -1
+
+# The thirteen boxes in the input form's tab order, from its first focus.
+BOXES_IN_TAB_ORDER = (
+    "Cattle fodder, kg/year for a mature lactating adult",
+    "Sheep and goat fodder, kg/year per mature lactating adult",
+    "Pasture area, % of maximum possible pasture area",
+    "Pasture yield, % of maximum normal yield",
+    "Household floor area, square metres per person of the hall",
+    "Number of chief households",
+    "Number of bondi households",
+    "Number of tenant households",
+    "Chief households' share, % of farm rents",
+    "Bondi households' share, % of farm rents",
+    "Community tithe level, % of domestic production",
+    "Community rent level, % of domestic production",
+)
+
+
+class Listener:
+    def __init__(self, speech, pids, timeout):
+        self.speech = speech
+        self.pids = pids  # name: process id, each of which must live on
+        self.deadline = time.monotonic() + timeout
+        self.mark = 0
+
+    def since_mark(self):
+        with open(self.speech, "rb") as speech:
+            speech.seek(self.mark)
+            return speech.read().decode("utf-8", "replace")
+
+    def alive(self):
+        for name, pid in self.pids.items():
+            try:
+                os.kill(pid, 0)
+            except ProcessLookupError:
+                raise RoadError(f"{name} ended") from None
+
+    def act(self, *keys):
+        """Presses the keys, one after the other, and listens from here on."""
+        self.mark = os.path.getsize(self.speech)
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+    def activate(self, caption):
+        """Makes the game's window of that caption active, as the window
+        manager's switcher would, and listens from here on."""
+        self.mark = os.path.getsize(self.speech)
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{caption}$"],
+                               capture_output=True, text=True, check=False).stdout.split()
+        if not found:
+            raise RoadError(f"no window '{caption}'")
+        subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
+
+    def hear(self, *texts, step):
+        """Waits until each text has been said, in this order, since the
+        last key."""
+        while True:
+            self.alive()
+            with open(self.speech, "rb") as speech:
+                speech.seek(self.mark)
+                heard = spoken_words(speech.read().decode("utf-8", "replace"))
+            at = 0
+            for text in texts:
+                at = said(heard, text, at)
+                if at < 0:
+                    break
+            else:
+                return
+            if time.monotonic() > self.deadline:
+                raise RoadError(f"{step}: Orca did not say {texts!r}; it said:\n{self.since_mark()}")
+            time.sleep(0.1)
+
+
+def play(listen):
+    listen.hear(words("Enter"), step="the title")
+    listen.act("Return")
+    listen.hear(words("Map of the North Atlantic: set the key variables"), step="the map")
+    listen.act("Return")
+    listen.hear(words(BOXES_IN_TAB_ORDER[0]), step="the input form")
+    for box in BOXES_IN_TAB_ORDER[1:]:
+        listen.act("Tab")
+        listen.hear(words(box), step="the boxes")
+    listen.act("Tab")
+    listen.hear(words("Start"), step="the start button")
+    listen.act("Return")
+    listen.hear(words("Error", context="havlo::TFormInput"), words("Please fill all the boxes with numbers!"),
+                step="the error box")
+    listen.act("Return")
+    listen.hear(words("Start"), step="back from the error box")
+    listen.act("Tab")
+    listen.hear(words("Stock fertility rate, %"), step="the fertility box")
+    listen.act("Tab")
+    listen.hear(words("Apply Default Values"), step="the defaults' button")
+    listen.act("space")
+    listen.hear(words("Every box holds its default value."), step="the defaults")
+    listen.act("shift+Tab", "shift+Tab")
+    listen.hear(words("Start"), step="the start button")
+    # Space, which presses the button as the key comes up: Orca 43 leaves a
+    # window unsaid whose activation comes before the release of the key
+    # that opened it, as Return's does (it presses as the key goes down).
+    listen.act("space")
+    listen.hear(words("Farm Type?"), words("Choose Your Farm Type:"), words("Bishop"), step="the chooser")
+    listen.act("space")
+    listen.hear(words("Bishop Household"), words("The year is 1050"), step="the bishop's household")
+
+    listen.act(*["Tab"] * 7)
+    listen.hear(words("Survive to next year ...?"), step="the year button")
+    for year in (1051, 1052):
+        listen.act("space")
+        listen.hear(words("The date is %1", year), step=f"the year {year}")
+
+    listen.act(*["shift+Tab"] * 4)
+    listen.hear(words("View Stock Details"), step="the stock button")
+    listen.act("space")
+    herd_need = words("Your herd needs %1 kg of fodder a year").split("%1")
+    listen.hear(words("Your Stock"), words("You have the following stock:"),
+                words("%1    Cattle").replace("%1", "121"), words("%1    Sheep and Goats").replace("%1", "50"),
+                words("Stock Production"), words("Your animals have a fertility rate of:"), "75",
+                words("Your stock requires the following fodder:"),
+                words("Cattle"), "4400", words("kg/year"), words("Sheep and Goats"), "700", words("kg/year"),
+                *(part for part in herd_need if part.strip()), step="the stock window")
+
+    listen.activate(words("Bishop Household"))
+    listen.hear(words("The date is %1", 1052), step="back in the household")
+    listen.act("shift+Tab", "shift+Tab")
+    listen.hear(words("View Your Land"), step="the land button")
+    listen.act("space")
+    listen.hear(words("Your Land"), words("Your pasture consists of"), words("800 hectares of land, of which"),
+                "40", words("Infield (Best Pasture)"), "50", words("Good Outfield"),
+                "10", words("Average Outfield"), "0", words("Poor Outfield"), step="the land window")
+
+    listen.activate(words("Bishop Household"))
+    listen.hear(words("The date is %1", 1052), step="back in the household")
+    listen.act("shift+Tab")
+    listen.hear(words("View Your Community"), step="the community button")
+    listen.act("space")
+    listen.hear(words("Your Community"), "0", words("Bishop's Manor"), "1", words("District Chief"),
+                "9", words("Free Farmers (Bondi)"), "15", words("Tenant Farmers"), words("Social Costs"),
+                words("Social Tithes (tax): "), words("10% (of income)"),
+                words("Rents (from tenants):"), words("10% (of income)"), step="the community window")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--speech", required=True)
+    parser.add_argument("--orca", type=int, required=True)
+    parser.add_argument("--game", type=int, required=True)
+    parser.add_argument("--language", default="en")
+    parser.add_argument("--timeout", type=float, default=90)
+    args = parser.parse_args()
+    try:
+        learn(args.language)
+        play(Listener(args.speech, {"Orca": args.orca, "the game": args.game}, args.timeout))
+    except RoadError as error:
+        print(f"road failed: {error}", file=sys.stderr)
+        return 1
+    print(f"Orca said all of the road in '{args.language}'")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
