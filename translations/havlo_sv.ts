@@ -548,5 +548,9 @@
         <source>Please fill all the boxes with numbers!</source>
         <translation>Fyll i alla fälten med tal! Använd punkt i decimaltal, t.ex. 1.5.</translation>
     </message>
+    <message>
+        <source>Every box holds its default value.</source>
+        <translation>Alla fälten har fått sina standardvärden.</translation>
+    </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@ private slots:
             << "" << "Chief" << "FormChiefHousehold"
             << "The Year is 1050. House Image. Your Household. Numbers in household, Food Needed";
         QTest::newRow("Danish stock") << "da" << "Bishop" << "FormBishopStock"
-            << "Du har disse dyr: 121 Kvæg, 50 Får og geder, samt en hest, et par grise og nogle hunde. Dyreavl. "
+            << "Du har disse dyr: 121 Kvæg, 50 Får og geder, samt en hest, et par grise og nogle hunde. Husdyrhold. "
                "Dine dyrs frugtbarhed er: 75%, Dine dyr behøver dette foder: Kvæg 4400 kg/år, Får og geder 700 kg/år, "
                "Din besætning behøver 567400 kg foder om året";
     }
@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("the defaults and every year")
             << "" << QStringList{"Every box holds its default value.", "The date is 1051", "The date is 1052"};
         QTest::newRow("in Danish") << "da"
-                                   << QStringList{"Alle felterne har fået standardværdierne.", "Det er år 1051"};
+                                   << QStringList{"Alle felterne har fået standardværdierne.", "Vi skriver år 1051"};
     }
     void changesAreAnnouncedWhereTheFocusStays()
     {
