@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -9,8 +10,10 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "Language.h"
 #include "Placement.h"
@@ -62,6 +65,22 @@ QScreen* MonitorFor(bool centred)
     return QGuiApplication::primaryScreen();
 }
 
+// The game's windows, topmost first, as far as the game has raised them or
+// the player has activated them: the window manager's own stacking order is
+// not the game's to read on every platform.
+std::vector<TForm*>& Stacking()
+{
+    static std::vector<TForm*> windows;
+    return windows;
+}
+
+void ToTop(TForm* window)
+{
+    std::vector<TForm*>& windows = Stacking();
+    std::erase(windows, window);
+    windows.insert(windows.begin(), window);
+}
+
 } // namespace
 
 TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
@@ -73,6 +92,8 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
         QCoreApplication::translate(WindowWords, spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
 }
+
+TForm::~TForm() { std::erase(Stacking(), this); }
 
 void TForm::EnsureBuilt()
 {
@@ -112,16 +133,35 @@ void TForm::setVisible(bool visible)
         EnsureBuilt();
         FitTo(FrameOf(spec_.border));
     }
+    const bool handsOn = !visible && isVisible() && isActiveWindow();
     QWidget::setVisible(visible);
     if (first)
         TakeFrame();
+    // On a screen too small for the window, the control that takes the focus
+    // may lie outside the part that shows.
+    if (visible && focusWidget())
+        scroll_->ensureWidgetVisible(focusWidget());
+    if (handsOn) {
+        const std::vector<TForm*>& windows = Stacking();
+        const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
+        if (next != windows.end())
+            (*next)->activateWindow();
+    }
 }
 
 void TForm::ShowForm()
 {
+    ToTop(this);
     show();
     raise();
     activateWindow();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ToTop(this);
+    QWidget::changeEvent(event);
 }
 
 void TForm::moveEvent(QMoveEvent* event)
@@ -137,11 +177,12 @@ void TForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-// A dialog frame closes with Escape too, as the toolkit's own dialogs do; a key
-// a control has used never gets here.
+// A dialog frame closes with Escape too, as the toolkit's own dialogs do, and
+// so does a window that holds nothing else to answer; a key a control has
+// used never gets here.
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if (spec_.border == Border::Dialog && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if ((spec_.border == Border::Dialog || spec_.closesWithEscape) && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;
     }
