@@ -75,12 +75,16 @@ QColor Standing(const QColor& from, std::initializer_list<QColor> behind, double
 // so that rounding in the drawing never takes it under.
 constexpr double EdgeContrast = 3.3;
 
+// The darkest a button's face is drawn: pressed, or at the foot of its shading.
+QColor ButtonShade(const QPalette& palette) { return palette.color(QPalette::Button).darker(110); }
+
 // The edge of a control: against the window it stands on and the field or
 // face it closes in.
 QColor EdgeColour(const QPalette& palette)
 {
     return Standing(palette.color(QPalette::Window),
-                    {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button)},
+                    {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button),
+                     ButtonShade(palette)},
                     EdgeContrast);
 }
 
@@ -89,7 +93,8 @@ QColor EdgeColour(const QPalette& palette)
 QColor FocusColour(const QPalette& palette)
 {
     return Standing(palette.color(QPalette::Highlight),
-                    {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button)},
+                    {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button),
+                     ButtonShade(palette)},
                     EdgeContrast);
 }
 
@@ -138,14 +143,6 @@ public:
         }
     }
 
-    // A button's focus mark lies just inside its edge, clear of its text.
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (element == SE_PushButtonFocusRect)
-            return option->rect.adjusted(1, 1, -1, -1);
-        return QProxyStyle::subElementRect(element, option, widget);
-    }
-
 private:
     // Drawn whenever the control holds the focus, keyboard or not. Over a
     // picture, whose colours the mark cannot know (a background colour that
@@ -170,17 +167,19 @@ private:
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         if (option.state & (State_Sunken | State_On)) {
-            painter.setBrush(face.darker(110));
+            painter.setBrush(ButtonShade(option.palette));
         } else {
             QLinearGradient gradient(option.rect.topLeft(), option.rect.bottomLeft());
             const bool over = (option.state & State_MouseOver) && (option.state & State_Enabled);
             gradient.setColorAt(0, face.lighter(over ? 110 : 104));
-            gradient.setColorAt(1, face.darker(over ? 102 : 106));
+            gradient.setColorAt(1, face.darker(over ? 102 : 106)); // lighter than ButtonShade
             painter.setBrush(gradient);
         }
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(QRectF(option.rect), Rounding, Rounding);
         DrawEdge(painter, option.rect, EdgeColour(option.palette));
+        if (option.state & State_HasFocus) // Fusion's button draws no focus frame of its own
+            DrawRing(painter, option.rect.adjusted(1, 1, -1, -1), FocusColour(option.palette));
         painter.restore();
     }
 
