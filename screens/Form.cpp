@@ -138,9 +138,15 @@ void TForm::setVisible(bool visible)
     if (first)
         TakeFrame();
     // On a screen too small for the window, the control that takes the focus
-    // may lie outside the part that shows.
-    if (visible && focusWidget())
-        scroll_->ensureWidgetVisible(focusWidget());
+    // may lie outside the part that shows. Qt gives a window without a focus
+    // its first one only once the window is active; given here, it is
+    // scrolled to at once.
+    if (visible) {
+        if (!focusWidget())
+            focusNextChild();
+        if (QWidget* focus = focusWidget())
+            scroll_->ensureWidgetVisible(focus);
+    }
     if (handsOn) {
         const std::vector<TForm*>& windows = Stacking();
         const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
