@@ -133,7 +133,8 @@ void TForm::setVisible(bool visible)
         EnsureBuilt();
         FitTo(FrameOf(spec_.border));
     }
-    const bool handsOn = !visible && isVisible() && isActiveWindow();
+    const bool opens = visible && !isVisible();
+    const bool wasActive = !visible && isVisible() && isActiveWindow();
     QWidget::setVisible(visible);
     if (first)
         TakeFrame();
@@ -141,13 +142,13 @@ void TForm::setVisible(bool visible)
     // may lie outside the part that shows. Qt gives a window without a focus
     // its first one only once the window is active; given here, it is
     // scrolled to at once.
-    if (visible) {
+    if (opens) {
         if (!focusWidget())
             focusNextChild();
         if (QWidget* focus = focusWidget())
             scroll_->ensureWidgetVisible(focus);
     }
-    if (handsOn) {
+    if (wasActive) {
         const std::vector<TForm*>& windows = Stacking();
         const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
         if (next != windows.end())
@@ -188,7 +189,8 @@ void TForm::resizeEvent(QResizeEvent* event)
 // used never gets here.
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if ((spec_.border == Border::Dialog || spec_.closesWithEscape) && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if ((spec_.border == Border::Dialog || spec_.closesWithEscape) && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
         close();
         return;
     }
