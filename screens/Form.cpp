@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -81,6 +82,14 @@ void ToTop(TForm* window)
     windows.insert(windows.begin(), window);
 }
 
+void ActivateTopmost()
+{
+    const std::vector<TForm*>& windows = Stacking();
+    const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
+    if (next != windows.end() && !(*next)->isActiveWindow())
+        (*next)->activateWindow();
+}
+
 } // namespace
 
 TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
@@ -148,12 +157,13 @@ void TForm::setVisible(bool visible)
         if (QWidget* focus = focusWidget())
             scroll_->ensureWidgetVisible(focus);
     }
-    if (wasActive) {
-        const std::vector<TForm*>& windows = Stacking();
-        const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
-        if (next != windows.end())
-            (*next)->activateWindow();
-    }
+    // Once the handler that hid it has run: a window that hides as it opens
+    // another (the input form, the chooser) has raised that one by then. An
+    // X11 window manager passes the focus on by its own rule as well, to the
+    // window it stacks highest: under metacity a dialog of the program, which
+    // it keeps above all the program's windows.
+    if (wasActive)
+        QTimer::singleShot(0, qApp, ActivateTopmost);
 }
 
 void TForm::ShowForm()
