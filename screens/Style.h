@@ -9,7 +9,9 @@ namespace havlo {
 //   least 3:1 against the window behind them;
 // - the control that holds the focus shows a mark 2 pixels wide, at least
 //   3:1 against what it covers, from the moment its window opens, not only
-//   once a key has been pressed, as Fusion has it.
+//   once a key has been pressed, as Fusion has it. A focus frame whose
+//   background colour is fully transparent lies over a picture, whose
+//   colours it cannot know: it is black lined with white.
 // Every size is Fusion's, so no control moves. Set on the application once,
 // before the first window is made; a later call does nothing.
 void UseGameStyle();
