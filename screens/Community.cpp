@@ -13,6 +13,7 @@ const FormSpec CommunityFrame{
     .caption = QT_TRANSLATE_NOOP("Windows", "Your Community"),
     .place = {369, 146},
     .size = {696, 480},
+    .closesWithEscape = true,
 };
 
 ControlList CommunityControls()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QChar>
+#include <QColor>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
@@ -123,7 +124,8 @@ void PressableLabel::paintEvent(QPaintEvent*)
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = palette().color(QPalette::Window);
+        // Over a picture the mark cannot know its background (Style.h).
+        option.backgroundColor = picture_.isNull() ? palette().color(QPalette::Window) : QColor(Qt::transparent);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }

@@ -2,15 +2,19 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "Language.h"
 #include "Placement.h"
@@ -63,6 +67,30 @@ QScreen* MonitorFor(bool centred)
     return QGuiApplication::primaryScreen();
 }
 
+// The game's windows, topmost first, as far as the game has raised them or
+// the player has activated them: the window manager's own stacking order is
+// not the game's to read on every platform.
+std::vector<TForm*>& Stacking()
+{
+    static std::vector<TForm*> windows;
+    return windows;
+}
+
+void ToTop(TForm* window)
+{
+    std::vector<TForm*>& windows = Stacking();
+    std::erase(windows, window);
+    windows.insert(windows.begin(), window);
+}
+
+void ActivateTopmost()
+{
+    const std::vector<TForm*>& windows = Stacking();
+    const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
+    if (next != windows.end() && !(*next)->isActiveWindow())
+        (*next)->activateWindow();
+}
+
 } // namespace
 
 TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
@@ -74,6 +102,8 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
         QCoreApplication::translate(WindowWords, spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
 }
+
+TForm::~TForm() { std::erase(Stacking(), this); }
 
 void TForm::EnsureBuilt()
 {
@@ -114,16 +144,43 @@ void TForm::setVisible(bool visible)
         EnsureBuilt();
         FitTo(FrameOf(spec_.border));
     }
+    const bool opens = visible && !isVisible();
+    const bool wasActive = !visible && isVisible() && isActiveWindow();
     QWidget::setVisible(visible);
     if (first)
         TakeFrame();
+    // On a screen too small for the window, the control that takes the focus
+    // may lie outside the part that shows. Qt gives a window without a focus
+    // its first one only once the window is active; given here, it is
+    // scrolled to at once.
+    if (opens) {
+        if (!focusWidget())
+            focusNextChild();
+        if (QWidget* focus = focusWidget())
+            scroll_->ensureWidgetVisible(focus);
+    }
+    // Once the handler that hid it has run: a window that hides as it opens
+    // another (the input form, the chooser) has raised that one by then. An
+    // X11 window manager passes the focus on by its own rule as well, to the
+    // window it stacks highest: under metacity a dialog of the program, which
+    // it keeps above all the program's windows.
+    if (wasActive)
+        QTimer::singleShot(0, qApp, ActivateTopmost);
 }
 
 void TForm::ShowForm()
 {
+    ToTop(this);
     show();
     raise();
     activateWindow();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ToTop(this);
+    QWidget::changeEvent(event);
 }
 
 void TForm::moveEvent(QMoveEvent* event)
@@ -139,11 +196,13 @@ void TForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-// A dialog frame closes with Escape too, as the toolkit's own dialogs do; a key
-// a control has used never gets here.
+// A dialog frame closes with Escape too, as the toolkit's own dialogs do, and
+// so does a window that holds nothing else to answer; a key a control has
+// used never gets here.
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if (spec_.border == Border::Dialog && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if ((spec_.border == Border::Dialog || spec_.closesWithEscape) && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
         close();
         return;
     }

@@ -31,6 +31,7 @@ struct FormSpec {
     Border border = Border::Sizeable;
     bool centred = false;                 // centred on the screen when first shown, not placed
     const char* accessibleName = nullptr; // the caption, where this is null
+    bool closesWithEscape = false;        // as a dialog frame does: a window with nothing else to answer
 };
 
 // The frame the design's outer sizes include, taken for a window's frame
@@ -48,6 +49,7 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     TForm(FormSpec spec, ControlList controls);
+    ~TForm() override;
 
     // Makes the window visible, raises and activates it (a minimised window
     // stays minimised).
@@ -77,9 +79,13 @@ public:
         return *control;
     }
 
+    // A window that shows scrolls its focused control into view. When the
+    // active window hides, the game's topmost window that still shows
+    // becomes active: the one last raised or activated.
     void setVisible(bool visible) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

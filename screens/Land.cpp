@@ -42,7 +42,8 @@ TLandForm::TLandForm(FarmKind kind, Place place, ControlList controls)
     : TForm({.name = NamesOf(kind).land,
              .caption = QT_TRANSLATE_NOOP("Windows", "Your Land"),
              .place = place,
-             .size = {786, 480}},
+             .size = {786, 480},
+             .closesWithEscape = true},
             std::move(controls))
 {
 }

@@ -59,7 +59,8 @@ TStockForm::TStockForm(FarmKind kind, Place place, ControlList controls)
     : TForm({.name = NamesOf(kind).stock,
              .caption = QT_TRANSLATE_NOOP("Windows", "Your Stock"),
              .place = place,
-             .size = {450, 456}},
+             .size = {450, 456},
+             .closesWithEscape = true},
             std::move(controls))
 {
 }

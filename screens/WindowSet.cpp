@@ -21,6 +21,7 @@
 #include "StockBondi.h"
 #include "StockChief.h"
 #include "StockPoor.h"
+#include "Style.h"
 
 namespace havlo {
 
@@ -49,6 +50,7 @@ template <class Window> void WindowSet::Create(std::unique_ptr<Window>& slot, Ga
 
 WindowSet::WindowSet(GameState& state)
 {
+    UseGameStyle();
     Create(MainForm, state);
     Create(FormInput, state);
     Create(FormBondiHousehold, state);

@@ -347,6 +347,61 @@ private slots:
         QCOMPARE(Control<QLineEdit>("FormBishopHousehold", "EditCowCull")->text(), QString("a dozen, or so"));
     }
 
+    // A window that holds nothing else to answer leaves with Escape as with
+    // its close box (Alt+F4 alike); the household it was opened from is the
+    // active window again, not the chooser.
+    void leavingAWindowActivatesTheOneBelow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("escape"); // else closed
+        for (bool escape : {true, false}) {
+            const char* how = escape ? "Escape" : "closed";
+            QTest::addRow("stock, %s", how) << "ButtonStockDetails" << "FormBishopStock" << escape;
+            QTest::addRow("land, %s", how) << "ButtonStockGo" << "FormBishopLand" << escape;
+            QTest::addRow("community, %s", how) << "ButtonDistrictGo" << "FormCommunity" << escape;
+        }
+    }
+    void leavingAWindowActivatesTheOneBelow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opened);
+        QFETCH(bool, escape);
+        StartFarm();
+        Choose("Bishop");
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopHousehold")));
+        Click(Button("FormBishopHousehold", qPrintable(button)));
+        havlo::TForm* window = Form(opened);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (escape)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        else
+            window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopHousehold")));
+    }
+
+    // The window that comes up is the one the player was in last of those
+    // that show, not the one opened last; Escape leaves a household be.
+    void theWindowLastActiveComesUp()
+    {
+        StartFarm();
+        Choose("Chief");
+        havlo::TForm* household = Form("FormChiefHousehold");
+        QVERIFY(QTest::qWaitForWindowActive(household));
+        Click(Button("FormChiefHousehold", "ButtonStockDetails"));
+        Click(Button("FormChiefHousehold", "ButtonStockGo"));
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormChiefLand")));
+        Form("FormChiefStock")->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormChiefStock")));
+        household->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(household));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(household->isVisible());
+        household->close();
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormChiefStock")));
+    }
+
     void householdOpensWithFocusOnTheCommunityButton()
     {
         StartFarm();

@@ -221,6 +221,29 @@ private slots:
             QVERIFY2(form->rect().contains(seen), qPrintable(window + "." + control->objectName()));
         }
     }
+
+    // Where the window is too large for the screen, the control that takes
+    // the focus as it opens is scrolled into the part that shows.
+    void theFirstFocusShowsAsAWindowOpens_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"MainForm", "CountryForm", "FormInput", "FormFarmType", "FormBishopHousehold",
+                                   "FormChiefHousehold", "FormBondiHousehold", "FormPoorHousehold", "FormBishopStock"})
+            QTest::newRow(window) << window;
+    }
+    void theFirstFocusShowsAsAWindowOpens()
+    {
+        QFETCH(QString, window);
+        TForm* form = Form(window);
+        form->ShowForm();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == form);
+        // As much of it as the window can show: all of it where it fits.
+        const QRect box(focus->mapTo(form, QPoint(0, 0)), focus->size());
+        const QSize room = form->findChild<QScrollArea*>()->viewport()->size();
+        QCOMPARE(form->rect().intersected(box).size(), box.size().boundedTo(room));
+    }
 };
 
 QTEST_MAIN(PlacementTest)
