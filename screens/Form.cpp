@@ -30,7 +30,12 @@ Qt::WindowFlags FlagsFor(Border border)
         // menu. With it, such a manager draws a close button on the title
         // bar and leaves out the window menu and the minimise and maximise
         // buttons; openbox, which ignores the Motif hints, frames it as ever.
-        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        // An ordinary window, not Qt::Dialog: Qt makes a dialog without a
+        // parent transient for the whole program (WM_TRANSIENT_FOR its client
+        // leader), and GNOME's window managers keep such a dialog above every
+        // window of the program, the household and information windows the
+        // chooser opens among them.
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Border::Fixed:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                Qt::WindowCloseButtonHint;
