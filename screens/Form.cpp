@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "Language.h"
@@ -182,19 +183,31 @@ void TForm::FitTo(const QMargins& frame)
                                  .clientSize = spec_.clientSize,
                                  .centred = spec_.centred},
                                 canvas_->minimumSize(), frame, screen->geometry(), screen->availableGeometry(),
-                                scroll_->verticalScrollBar()->sizeHint().width());
+                                scroll_->verticalScrollBar()->sizeHint().width(), screen->devicePixelRatio());
     // A sizeable window can be made larger or smaller by the player; the
     // others keep the size they are given.
     if (spec_.border == Border::Sizeable)
         resize(fit.client);
     else
         setFixedSize(fit.client);
-    // Once on the screen, through the native window: the widget's own record
-    // of the frame can lag behind the window manager's.
+    // At a fractional scale Qt asks the window manager to size a window in
+    // steps of one logical pixel's device pixels from a base of one step
+    // less than nothing: at 1.5 in steps of 2 from -2, so that an X11 window
+    // manager makes an odd width or height one device pixel smaller, and the
+    // client a logical pixel short of its controls. From a base of its own
+    // size the size is a whole number of steps. The hint is the native
+    // window's alone, which is therefore made here, once it is placed; the
+    // widget's own base size would not reach a native window made later.
+    // Once on the screen, it is placed through the native window: the
+    // widget's own record of the frame can lag behind the window manager's.
     if (windowHandle() && windowHandle()->isVisible())
         windowHandle()->setFramePosition(fit.place);
     else
         move(fit.place);
+    if (const qreal scale = screen->devicePixelRatio(); scale != std::floor(scale)) {
+        create();
+        windowHandle()->setBaseSize(fit.client);
+    }
 }
 
 } // namespace havlo
