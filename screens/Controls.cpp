@@ -148,13 +148,15 @@ void OneLineEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The item that pastes is the one whose click the line edit's paste
     // takes; Qt 6.4 connects it by the slot's name.
-    for (QAction* item : menu->actions())
-        if (disconnect(item, SIGNAL(triggered()), this, SLOT(paste())) |
-            disconnect(item, &QAction::triggered, this, &QLineEdit::paste))
+    for (QAction* item : menu->actions()) {
+        const bool byName = disconnect(item, SIGNAL(triggered()), this, SLOT(paste()));
+        const bool byMember = disconnect(item, &QAction::triggered, this, &QLineEdit::paste);
+        if (byName || byMember)
             connect(item, &QAction::triggered, this, [this] {
                 if (!RefusedBeforehand(QGuiApplication::clipboard()->text()))
                     paste();
             });
+    }
     menu->popup(event->globalPos());
 }
 

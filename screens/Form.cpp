@@ -190,6 +190,12 @@ void TForm::FitTo(const QMargins& frame)
         resize(fit.client);
     else
         setFixedSize(fit.client);
+    // Once on the screen, through the native window: the widget's own record
+    // of the frame can lag behind the window manager's.
+    if (windowHandle() && windowHandle()->isVisible())
+        windowHandle()->setFramePosition(fit.place);
+    else
+        move(fit.place);
     // At a fractional scale Qt asks the window manager to size a window in
     // steps of one logical pixel's device pixels from a base of one step
     // less than nothing: at 1.5 in steps of 2 from -2, so that an X11 window
@@ -198,12 +204,6 @@ void TForm::FitTo(const QMargins& frame)
     // size the size is a whole number of steps. The hint is the native
     // window's alone, which is therefore made here, once it is placed; the
     // widget's own base size would not reach a native window made later.
-    // Once on the screen, it is placed through the native window: the
-    // widget's own record of the frame can lag behind the window manager's.
-    if (windowHandle() && windowHandle()->isVisible())
-        windowHandle()->setFramePosition(fit.place);
-    else
-        move(fit.place);
     if (const qreal scale = screen->devicePixelRatio(); scale != std::floor(scale)) {
         create();
         windowHandle()->setBaseSize(fit.client);
