@@ -1,10 +1,17 @@
 #include "Controls.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChar>
+#include <QClipboard>
 #include <QColor>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -44,14 +51,18 @@ bool Unshowable(char32_t c)
     }
 }
 
+// The rule of a box: the length first, so that a huge text is judged
+// without a look at its characters; they are judged whole, since some format
+// characters lie beyond the first plane.
+bool Breaks(const QString& text, int limit)
+{
+    return text.size() > limit || std::ranges::any_of(text.toUcs4(), Unshowable);
+}
+
 class OneLineText final : public QValidator {
 public:
     OneLineText(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-    State validate(QString& input, int&) const override
-    {
-        // by whole characters: some format characters lie beyond the first plane
-        return input.size() > limit_ || std::ranges::any_of(input.toUcs4(), Unshowable) ? Invalid : Acceptable;
-    }
+    State validate(QString& input, int&) const override { return Breaks(input, limit_) ? Invalid : Acceptable; }
 
 private:
     const int limit_;
@@ -68,10 +79,20 @@ private:
 // the rule, which it keeps: that is no player's edit (setText clears the
 // modified state, which a player's edit has already set when the refusal is
 // signalled).
-OneLineEdit::OneLineEdit(int limit, QWidget* parent) : QLineEdit(parent)
+//
+// A pasted text is judged by itself first, before QLineEdit takes it in: the
+// line edit inserts the text whole and keeps an undo record for each of its
+// characters before the validator sees it, which for a clipboard of 50 MB
+// is seconds without an answer and about a gigabyte that the line edit's undo
+// history keeps for good. A text that breaks the rule by itself breaks it
+// wherever it lands, as the box's text would hold all of it; any other paste
+// goes on to the line edit, costs no more than the box holds, and the
+// validator judges the text it would make.
+OneLineEdit::OneLineEdit(int limit, QWidget* parent)
+    : QLineEdit(parent), limit_(limit > 0 ? limit : LongestText)
 {
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new OneLineText(limit > 0 ? limit : LongestText, this));
+    setValidator(new OneLineText(limit_, this));
     connect(this, &QLineEdit::inputRejected, this, [this] {
         if (!typing_ && isModified()) {
             QApplication::beep();
@@ -80,12 +101,77 @@ OneLineEdit::OneLineEdit(int limit, QWidget* parent) : QLineEdit(parent)
     });
 }
 
+bool OneLineEdit::RefusedBeforehand(const QString& pasted)
+{
+    if (isReadOnly() || !Breaks(pasted, limit_))
+        return false;
+    QApplication::beep();
+    emit pasteRefused();
+    return true;
+}
+
 void OneLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    const bool paste = event->matches(QKeySequence::Paste);
+    if (paste) {
+        // Control+Shift+Insert pastes the selection where there is one, as the line edit does.
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               clipboard->supportsSelection();
+        if (RefusedBeforehand(clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard))) {
+            event->accept();
+            return;
+        }
+    }
     const bool outer = typing_;
-    typing_ = !event->matches(QKeySequence::Paste);
+    typing_ = !paste;
     QLineEdit::keyPressEvent(event);
     typing_ = outer;
+}
+
+// The middle button pastes the selection as it is released.
+void OneLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+        RefusedBeforehand(clipboard->text(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// The line edit's own menu, its "Paste" judged first.
+void OneLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The item that pastes is the one whose click the line edit's paste
+    // takes; Qt 6.4 connects it by the slot's name.
+    for (QAction* item : menu->actions()) {
+        const bool byName = disconnect(item, SIGNAL(triggered()), this, SLOT(paste()));
+        const bool byMember = disconnect(item, &QAction::triggered, this, &QLineEdit::paste);
+        if (byName || byMember)
+            connect(item, &QAction::triggered, this, [this] {
+                if (!RefusedBeforehand(QGuiApplication::clipboard()->text()))
+                    paste();
+            });
+    }
+    menu->popup(event->globalPos());
+}
+
+// A refused drop is taken as the line edit takes one whose text its validator
+// refuses, and leaves no drop mark behind.
+void OneLineEdit::dropEvent(QDropEvent* event)
+{
+    if (RefusedBeforehand(event->mimeData()->text())) {
+        event->acceptProposedAction();
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 bool BoxRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

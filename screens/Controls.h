@@ -26,8 +26,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // Refuses, with the beep, a pasted text that breaks the rule wherever it
+    // lands, before the box takes any of it in; true if it did.
+    bool RefusedBeforehand(const QString& pasted);
+
+    const int limit_;
     bool typing_ = false;
 };
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -35,7 +36,12 @@ Qt::WindowFlags FlagsFor(Border border)
         // menu. With it, such a manager draws a close button on the title
         // bar and leaves out the window menu and the minimise and maximise
         // buttons; openbox, which ignores the Motif hints, frames it as ever.
-        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        // An ordinary window, not Qt::Dialog: Qt makes a dialog without a
+        // parent transient for the whole program (WM_TRANSIENT_FOR its client
+        // leader), and GNOME's window managers keep such a dialog above every
+        // window of the program, the household and information windows the
+        // chooser opens among them.
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Border::Fixed:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                Qt::WindowCloseButtonHint;
@@ -238,7 +244,7 @@ void TForm::FitTo(const QMargins& frame)
                                  .clientSize = spec_.clientSize,
                                  .centred = spec_.centred},
                                 canvas_->minimumSize(), frame, screen->geometry(), screen->availableGeometry(),
-                                scroll_->verticalScrollBar()->sizeHint().width());
+                                scroll_->verticalScrollBar()->sizeHint().width(), screen->devicePixelRatio());
     // A sizeable window can be made larger or smaller by the player; the
     // others keep the size they are given.
     if (spec_.border == Border::Sizeable)
@@ -251,6 +257,18 @@ void TForm::FitTo(const QMargins& frame)
         windowHandle()->setFramePosition(fit.place);
     else
         move(fit.place);
+    // At a fractional scale Qt asks the window manager to size a window in
+    // steps of one logical pixel's device pixels from a base of one step
+    // less than nothing: at 1.5 in steps of 2 from -2, so that an X11 window
+    // manager makes an odd width or height one device pixel smaller, and the
+    // client a logical pixel short of its controls. From a base of its own
+    // size the size is a whole number of steps. The hint is the native
+    // window's alone, which is therefore made here, once it is placed; the
+    // widget's own base size would not reach a native window made later.
+    if (const qreal scale = screen->devicePixelRatio(); scale != std::floor(scale)) {
+        create();
+        windowHandle()->setBaseSize(fit.client);
+    }
 }
 
 } // namespace havlo

@@ -1,29 +1,100 @@
 #include "Placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace havlo {
 
+namespace {
+
+// Logical pixels stand for device pixels at the monitor's scale. Where it is
+// fractional, a logical pixel is one device pixel or two: Qt rounds each size
+// and place it is given (qRound), and the monitor's and the frame's logical
+// sizes that it tells are themselves rounded from device pixels, so they are
+// taken on the safe side, each the farthest the device pixels it was
+// rounded from may reach: an edge that the frame must stay within inward, a
+// frame's width outward. At a whole scale they are taken as whole pixels.
+struct DevicePixels {
+    double scale;
+    bool fractional = scale != std::floor(scale);
+    int Of(int logical) const { return static_cast<int>(std::lround(logical * scale)); }
+    // The most device pixels that a logical width rounded from.
+    int Most(int logical) const
+    {
+        return fractional ? static_cast<int>(std::ceil((logical + 0.5) * scale)) - 1 : Of(logical);
+    }
+    // The fewest.
+    int Fewest(int logical) const
+    {
+        return fractional ? static_cast<int>(std::ceil((logical - 0.5) * scale)) : Of(logical);
+    }
+    // The longest logical length that is no more than `device` pixels.
+    int Within(int device) const
+    {
+        int logical = std::max(0, static_cast<int>(std::floor(device / scale)));
+        while (Of(logical + 1) <= device)
+            ++logical;
+        while (logical > 0 && Of(logical) > device)
+            --logical;
+        return logical;
+    }
+};
+
+} // namespace
+
 Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& monitor, const QRect& area,
-                int scrollBar)
+                int scrollBar, double scale)
 {
-    const QSize room = area.size().shrunkBy(frame);
-    QSize client = (design.clientSize ? design.size : design.size.shrunkBy(frame)).expandedTo(needed).boundedTo(room);
-    if (client.height() < needed.height())
-        client.setWidth(std::min(std::max(client.width(), needed.width() + scrollBar), room.width()));
-    if (client.width() < needed.width())
-        client.setHeight(std::min(std::max(client.height(), needed.height() + scrollBar), room.height()));
-    const QSize outer = client.grownBy(frame);
-    const QPoint at = design.centred ? area.topLeft() + QPoint(std::max(0, area.width() - outer.width()) / 2,
-                                                               std::max(0, area.height() - outer.height()) / 2)
-                                     : monitor.topLeft() + design.place;
+    const DevicePixels device{scale};
+    const QPoint corner = monitor.topLeft(); // the same in logical and in device pixels
+    // The free part of the monitor, in device pixels from its corner.
+    const int fromX = device.Most(area.left() - corner.x()), toX = device.Fewest(area.right() + 1 - corner.x());
+    const int fromY = device.Most(area.top() - corner.y()), toY = device.Fewest(area.bottom() + 1 - corner.y());
+    QSize room(device.Within(toX - fromX - device.Most(frame.left()) - device.Most(frame.right())),
+               device.Within(toY - fromY - device.Most(frame.top()) - device.Most(frame.bottom())));
+
     // Into [from, from + room) along one axis: the far edge first, so that a
     // frame larger than the room keeps its near edge on it.
     const auto onto = [](int start, int length, int from, int room) {
         return std::max(from, std::min(start, from + room - length));
     };
-    return {client, {onto(at.x(), outer.width(), area.left(), area.width()),
-                     onto(at.y(), outer.height(), area.top(), area.height())}};
+    // The same in device pixels, from a logical place: false where no
+    // logical place puts the frame wholly within [from, to).
+    const auto ontoDevice = [&](int& place, int origin, int near, int client, int far, int from, int to) {
+        const int length = device.Most(near) + device.Of(client) + device.Most(far);
+        const auto at = [&](int logical) { return device.Of(logical - origin); };
+        while (at(place) + length > to && at(place) > from)
+            --place;
+        while (at(place) < from)
+            ++place;
+        return at(place) + length <= to;
+    };
+    for (;;) {
+        QSize client =
+            (design.clientSize ? design.size : design.size.shrunkBy(frame)).expandedTo(needed).boundedTo(room);
+        if (client.height() < needed.height())
+            client.setWidth(std::min(std::max(client.width(), needed.width() + scrollBar), room.width()));
+        if (client.width() < needed.width())
+            client.setHeight(std::min(std::max(client.height(), needed.height() + scrollBar), room.height()));
+        const QSize outer = client.grownBy(frame);
+        const QPoint at = design.centred ? area.topLeft() + QPoint(std::max(0, area.width() - outer.width()) / 2,
+                                                                   std::max(0, area.height() - outer.height()) / 2)
+                                         : corner + design.place;
+        QPoint place(onto(at.x(), outer.width(), area.left(), area.width()),
+                     onto(at.y(), outer.height(), area.top(), area.height()));
+        // Where the device pixels leave no logical place on the monitor, the
+        // client is a pixel smaller that way, which leaves one.
+        const bool acrossFits =
+            ontoDevice(place.rx(), corner.x(), frame.left(), client.width(), frame.right(), fromX, toX);
+        const bool downFits =
+            ontoDevice(place.ry(), corner.y(), frame.top(), client.height(), frame.bottom(), fromY, toY);
+        if ((acrossFits || room.width() <= 0) && (downFits || room.height() <= 0))
+            return {client, place};
+        if (!acrossFits)
+            room.rwidth() -= 1;
+        if (!downFits)
+            room.rheight() -= 1;
+    }
 }
 
 } // namespace havlo

@@ -36,7 +36,12 @@ struct Fit {
 // `area` (an odd remainder leaves it half a pixel left of or above the
 // centre), and moves the least distance that brings it wholly onto `area`; a
 // frame larger than `area` shows its top-left part.
+//
+// Every length is in logical pixels, which stand for `scale` device pixels
+// each: at a fractional scale the frame lies wholly on `area` in device
+// pixels too, as Qt rounds them, and is a pixel smaller where no logical
+// place would put it there.
 Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& monitor, const QRect& area,
-                int scrollBar);
+                int scrollBar, double scale = 1);
 
 } // namespace havlo

@@ -2,18 +2,19 @@
 // handler of failures.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "Failure.h"
@@ -331,6 +332,10 @@ private slots:
              .pasted = QString(32'767, u'9')},
             {.name = "over a selection, the longest", .box = "EditInputCattleFodder", .before = "4400",
              .selected = true, .pasted = QString(32'767, u'9'), .after = QString(32'767, u'9')},
+            // Refused before the box takes any of it in, at once and with nothing kept
+            // (bench/paste measures the time and the memory).
+            {.name = "50 MB without a limit", .box = "EditInputCattleFodder", .before = "4400",
+             .pasted = QString(50'000'000, u'9')},
             {.name = "cull, line break", .box = "EditCowCull", .pasted = "3\n", .window = bishop},
             {.name = "seals, tab", .box = "EditDecisionBoxSeals", .pasted = "1\t2", .window = bishop},
             {.name = "cull, 200,000 digits", .box = "EditCaprineCull", .pasted = QString(200'000, u'9'),
@@ -382,12 +387,19 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
             break;
         case Paste::Menu: {
-            const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            // The menu the box opens itself, as a right click or the menu key asks.
+            QContextMenuEvent ask(QContextMenuEvent::Keyboard, end, edit->mapToGlobal(end));
+            QApplication::sendEvent(edit, &ask);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QPointer<QMenu> opened(menu);
             const QList<QAction*> actions = menu->actions();
             const auto paste = std::ranges::find_if(
                 actions, [](const QAction* action) { return action->text().startsWith("&Paste\t"); });
             QVERIFY(paste != actions.end() && (*paste)->isEnabled());
             (*paste)->trigger();
+            menu->close();
+            QTRY_VERIFY(!opened); // deleted as it closes
             break;
         }
         case Paste::Drop: {

@@ -367,6 +367,9 @@ private slots:
         QCOMPARE(form.accessibleName(), QString("A fixture"));
         QCOMPARE(form.font().pixelSize(), 13);
         QCOMPARE(form.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint), buttons);
+        // An ordinary window, which a window manager keeps above no other:
+        // a dialog without a parent would belong to the whole program.
+        QCOMPARE(form.windowType(), Qt::Window);
         form.show();
         QVERIFY(form.frameGeometry().top() < form.geometry().top()); // framed
         QCOMPARE(clientSize ? form.size() : form.frameGeometry().size(), QSize(500, 300));

@@ -147,6 +147,83 @@ private slots:
         QCOMPARE(fitted.place, fit.place);
     }
 
+    // At a fractional scale a logical pixel is one device pixel or two, and
+    // the monitor's and the frame's logical sizes are rounded from device
+    // pixels: the frame must still lie wholly on the monitor's free part in
+    // device pixels, as Qt rounds the client's size and the frame's place
+    // (qRound), leave it less than five logical pixels' device pixels short
+    // where it takes the room there is, and scroll both ways only where the monitor has no room
+    // for the scroll bar. The monitor is right of a 1920 × 1080 one, as on a
+    // laptop with a desk monitor; given here in device pixels.
+    void fitsInDevicePixels_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("monitor"); // device pixels
+        QTest::addColumn<int>("panel");     // device pixels at the monitor's bottom
+        QTest::addColumn<QMargins>("frame"); // device pixels
+        QTest::addColumn<havlo::Design>("design");
+        QTest::addColumn<QSize>("needed");
+        const std::pair<const char*, QMargins> frames[] = {{"openbox", {1, 20, 1, 5}}, {"metacity", {5, 37, 5, 5}}};
+        const struct {
+            const char* name;
+            havlo::Design design;
+            QSize needed;
+        } windows[] = {
+            {"title", {.size = {669, 636}, .clientSize = true, .centred = true}, {669, 636}},
+            {"input form", {.place = {375, 82}, .size = {556, 643}}, {548, 614}},
+            {"bishop household", {.place = {215, 351}, .size = {705, 563}}, {697, 534}},
+            {"chooser", {.place = {566, 98}, .size = {256, 177}, .clientSize = true}, {256, 177}},
+        };
+        const std::pair<QRect, int> monitors[] = {{{1920, 0, 1366, 768}, 0}, {{1920, 0, 1366, 768}, 41},
+                                                  {{1920, 0, 1920, 1080}, 0}, {{1920, 0, 1280, 1024}, 0}};
+        for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5})
+            for (const auto& [monitor, panel] : monitors)
+                for (const auto& [frameName, frame] : frames)
+                    for (const auto& window : windows)
+                        QTest::addRow("%s at %g on %dx%d, panel %d, %s", window.name, scale, monitor.width(),
+                                      monitor.height(), panel, frameName)
+                            << scale << monitor << panel << frame << window.design << window.needed;
+    }
+    void fitsInDevicePixels()
+    {
+        QFETCH(double, scale);
+        QFETCH(QRect, monitor);
+        QFETCH(int, panel);
+        QFETCH(QMargins, frame);
+        QFETCH(havlo::Design, design);
+        QFETCH(QSize, needed);
+        const auto logical = [scale](int device) { return qRound(device / scale); };
+        const auto device = [scale](int logical) { return qRound(logical * scale); };
+        // What Qt tells: the monitor's corner as it is, its size and the frame rounded to logical pixels.
+        const QRect logicalMonitor(monitor.topLeft(), QSize(logical(monitor.width()), logical(monitor.height())));
+        const QRect logicalArea(monitor.topLeft(),
+                                QSize(logicalMonitor.width(), logicalMonitor.height() - logical(panel)));
+        const QMargins logicalFrame(logical(frame.left()), logical(frame.top()), logical(frame.right()),
+                                    logical(frame.bottom()));
+        const int scrollBar = 14;
+        const havlo::Fit fit =
+            havlo::FitOnScreen(design, needed, logicalFrame, logicalMonitor, logicalArea, scrollBar, scale);
+        // What the window manager draws.
+        const QPoint corner = monitor.topLeft();
+        const QRect outer(corner + QPoint(device(fit.place.x() - corner.x()), device(fit.place.y() - corner.y())),
+                          QSize(device(fit.client.width()), device(fit.client.height())).grownBy(frame));
+        const QRect area = monitor.adjusted(0, 0, 0, -panel);
+        QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("frame %1,%2 %3x%4 off %5,%6 %7x%8")
+                                                      .arg(outer.x()).arg(outer.y()).arg(outer.width())
+                                                      .arg(outer.height()).arg(area.x()).arg(area.y())
+                                                      .arg(area.width()).arg(area.height())));
+        const bool across = fit.client.width() < needed.width(), down = fit.client.height() < needed.height();
+        // Each of the monitor's two edges and the frame's two widths that
+        // Qt rounds, and the client's last logical pixel, may cost less than
+        // a logical pixel's device pixels.
+        if (across)
+            QVERIFY(outer.width() > area.width() - 5 * scale);
+        if (down)
+            QVERIFY(outer.height() > area.height() - 5 * scale);
+        if (across && down)
+            QVERIFY(device(needed.width() + scrollBar) + frame.left() + frame.right() > area.width());
+    }
+
     // Each window's design: its outer frame's place and either its outer
     // size or its client area's; the title is centred.
     void windowsOpenWithEveryControlInReach_data()
