@@ -2,8 +2,11 @@
 # Prints the mirror that this machine's apt takes a Debian suite from, so that
 # the pristine roots come from where the machine's own packages come from:
 #   tools/apt-mirror.sh SUITE        (e.g. bookworm, bookworm-security)
-# Reads the one-line sources.list form and the deb822 .sources form; prints
-# nothing and exits 1 when no source names the suite.
+# Reads the one-line sources.list form and the deb822 .sources form. A suite
+# that no source names (trixie on a Debian 12 machine) comes from the mirror
+# of this machine's own release, which serves every suite of Debian: its
+# security suite's for SUITE-security, its main one's for any other. Prints
+# nothing and exits 1 when neither is named.
 set -euo pipefail
 suite=${1:?usage: $0 SUITE}
 
@@ -37,5 +40,10 @@ mirror=$(
       }' "${stanzas[@]}"
   } | head -n1
 )
-[[ -n $mirror ]] || exit 1
+if [[ -z $mirror ]]; then
+  own=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [[ -n $own && $suite != "$own" && $suite != "$own-security" ]] || exit 1
+  [[ $suite == *-security ]] && own+=-security
+  exec "$0" "$own"
+fi
 echo "$mirror"
