@@ -20,14 +20,14 @@ stanzas=(/etc/apt/sources.list.d/*.sources)
 mirror=$(
   {
     # deb [options] URI SUITE COMPONENT...
-    ((${#lists[@]})) && awk -v suite="$suite" '
+    if ((${#lists[@]})); then awk -v suite="$suite" '
       $1 == "deb" {
         i = 2
         if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
         if ($(i + 1) == suite) print $i
-      }' "${lists[@]}"
+      }' "${lists[@]}"; fi
     # Blank-line separated stanzas with Types:, URIs: and Suites: fields.
-    ((${#stanzas[@]})) && awk -v suite="$suite" '
+    if ((${#stanzas[@]})); then awk -v suite="$suite" '
       BEGIN { RS = ""; FS = "\n" }
       {
         uri = ""; deb = 0; named = 0
@@ -37,7 +37,7 @@ mirror=$(
           if ($f ~ /^Suites:/) { n = split($f, s, /[ \t]+/); for (k = 2; k <= n; k++) if (s[k] == suite) named = 1 }
         }
         if (deb && named && uri != "") print uri
-      }' "${stanzas[@]}"
+      }' "${stanzas[@]}"; fi
   } | head -n1
 )
 if [[ -z $mirror ]]; then
