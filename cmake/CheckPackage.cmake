@@ -32,8 +32,9 @@ field(Version "^${VERSION}$")
 field(Section "^games$")
 field(Maintainer "^[^<]+ <[^>]+@[^>]+>$")
 field(Description "thirteen key variables")
+# Debian 13 renamed the libraries' packages for its 64-bit time (…t64).
 foreach(library libqt6core6 libqt6gui6 libqt6widgets6)
-  field(Depends "(^|, )${library} ")
+  field(Depends "(^|, )${library}(t64)? ")
 endforeach()
 field(Recommends "(^|, )qt6-wayland($|[ ,])")
 

@@ -2,8 +2,11 @@
 # Prints the mirror that this machine's apt takes a Debian suite from, so that
 # the pristine roots come from where the machine's own packages come from:
 #   tools/apt-mirror.sh SUITE        (e.g. bookworm, bookworm-security)
-# Reads the one-line sources.list form and the deb822 .sources form; prints
-# nothing and exits 1 when no source names the suite.
+# Reads the one-line sources.list form and the deb822 .sources form. A suite
+# that no source names (trixie on a Debian 12 machine) comes from the mirror
+# of this machine's own release, which serves every suite of Debian: its
+# security suite's for SUITE-security, its main one's for any other. Prints
+# nothing and exits 1 when neither is named.
 set -euo pipefail
 suite=${1:?usage: $0 SUITE}
 
@@ -17,14 +20,14 @@ stanzas=(/etc/apt/sources.list.d/*.sources)
 mirror=$(
   {
     # deb [options] URI SUITE COMPONENT...
-    ((${#lists[@]})) && awk -v suite="$suite" '
+    if ((${#lists[@]})); then awk -v suite="$suite" '
       $1 == "deb" {
         i = 2
         if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
         if ($(i + 1) == suite) print $i
-      }' "${lists[@]}"
+      }' "${lists[@]}"; fi
     # Blank-line separated stanzas with Types:, URIs: and Suites: fields.
-    ((${#stanzas[@]})) && awk -v suite="$suite" '
+    if ((${#stanzas[@]})); then awk -v suite="$suite" '
       BEGIN { RS = ""; FS = "\n" }
       {
         uri = ""; deb = 0; named = 0
@@ -34,8 +37,13 @@ mirror=$(
           if ($f ~ /^Suites:/) { n = split($f, s, /[ \t]+/); for (k = 2; k <= n; k++) if (s[k] == suite) named = 1 }
         }
         if (deb && named && uri != "") print uri
-      }' "${stanzas[@]}"
+      }' "${stanzas[@]}"; fi
   } | head -n1
 )
-[[ -n $mirror ]] || exit 1
+if [[ -z $mirror ]]; then
+  own=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [[ -n $own && $suite != "$own" && $suite != "$own-security" ]] || exit 1
+  [[ $suite == *-security ]] && own+=-security
+  exec "$0" "$own"
+fi
 echo "$mirror"

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Proves the README's promise on a pristine Debian 12 root, as root:
+# Proves the README's promise on pristine roots of Debian 12 (bookworm) and
+# Debian 13 (trixie), as root; for each release:
 #   1. a root with only `make` added gets a clean clone of this checkout and
 #      runs `apt-get install xvfb` and `xvfb-run make run` until the title
 #      window "HAVLO" is mapped, then `make test` and `make package`;
 #   2. a second root installs only that package with `apt-get install
 #      ./havlo_*.deb`, shows the title window with `xvfb-run havlo`, removes
 #      the package and finds nothing of it left;
-#   3. tools/check-reproducible.sh makes the package twice, from clones in
-#      two folders a minute apart, and finds the two byte-identical;
-#   4. `make package-check` judges the package with lintian and piuparts.
+#   3. tools/check-reproducible.sh, in the first root, makes the package
+#      twice, from clones in two folders a minute apart, and finds the two
+#      byte-identical;
+#   4. `make package-check`, in the first root, judges the package with that
+#      release's lintian and piuparts.
 # Prints each step's wall time; exits 0 only when every step held.
-#   tools/pristine-check.sh [--keep]      (--keep leaves the roots for a look)
-# The debootstrap base is cached as a tarball for the next run:
-#   HAVLO_PRISTINE_CACHE   folder of the tarball  (/var/cache/havlo-pristine)
+#   tools/pristine-check.sh [--keep] [SUITE...]
+# SUITE is bookworm or trixie, both by default (one after the other); --keep
+# leaves the roots for a look. Two runs of different suites may run at once:
+# each has its own roots, base tarball and display.
+# The debootstrap base of each suite is cached as a tarball for the next run:
+#   HAVLO_PRISTINE_CACHE   folder of the tarballs (/var/cache/havlo-pristine)
 #   HAVLO_PRISTINE_SCRATCH folder of the roots    ($HAVLO_PRISTINE_CACHE/scratch)
 #   DEBIAN_MIRROR          the Debian mirror      (this machine's apt's)
 #   DEBIAN_SECURITY        its security suite's mirror, empty for none
@@ -20,13 +26,26 @@
 set -euo pipefail
 
 keep=false
-[[ ${1:-} == --keep ]] && keep=true
+[[ ${1:-} == --keep ]] && keep=true && shift
 if [[ $(id -u) -ne 0 ]]; then
   echo "$0: run as root (it makes chroots)" >&2
   exit 2
 fi
+suites=("$@")
+(($#)) || suites=(bookworm trixie)
+for suite in "${suites[@]}"; do
+  [[ $suite == bookworm || $suite == trixie ]] ||
+    { echo "usage: $0 [--keep] [bookworm|trixie]..." >&2; exit 2; }
+done
+if ((${#suites[@]} > 1)); then
+  status=0
+  for suite in "${suites[@]}"; do
+    "$0" $($keep && echo --keep) "$suite" || status=1
+  done
+  exit "$status"
+fi
 
-suite=bookworm
+suite=${suites[0]}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mirror=${DEBIAN_MIRROR:-$("$here/apt-mirror.sh" "$suite" || true)}
 [[ -n $mirror ]] || { echo "$0: no apt source names $suite here; set DEBIAN_MIRROR" >&2; exit 2; }
@@ -35,10 +54,9 @@ cache=${HAVLO_PRISTINE_CACHE:-/var/cache/havlo-pristine}
 scratch=${HAVLO_PRISTINE_SCRATCH:-$cache/scratch}
 tarball=$cache/$suite-minbase.tar.gz
 checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && git rev-parse --show-toplevel)
-run_id=$$
+run_id=$suite-$$
 build_root=$scratch/build-$run_id
 install_root=$scratch/install-$run_id
-deb_dir=$scratch/deb-$run_id
 deb=""
 
 mounts=()     # every mount made, undone in reverse order
@@ -114,7 +132,7 @@ base_tarball() {
 }
 
 # A root unpacked from the base, with the kernel's file systems, the host's
-# name service and the suites a Debian 12 install lists.
+# name service and the suites a Debian install lists.
 make_root() {
   local root=$1
   mkdir -p "$root"
@@ -149,7 +167,8 @@ inside() {
   wait $!
 }
 
-# A display number that no server here or in a root uses.
+# A display number that no server here or in a root uses. Every root has
+# its own /tmp, so a server's abstract socket is what all of them see.
 free_display() {
   local n=90
   while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; do
@@ -158,17 +177,28 @@ free_display() {
   echo "$n"
 }
 
+# Held from choosing a display until its server listens, so that a run of
+# the other suite at the same time cannot choose the same one.
+display_lock=/run/lock/havlo-pristine-display
+
 # show_title ROOT COMMAND: runs COMMAND under xvfb-run in ROOT until the title
 # window "HAVLO" is mapped (at most LIMIT seconds), then ends it.
 show_title() {
-  local root=$1 command=$2 limit=${3:-3600} display auth group start=$SECONDS
+  local root=$1 command=$2 limit=${3:-3600} display auth group start=$SECONDS lock
+  exec {lock}>"$display_lock"
+  flock "$lock"
   display=$(free_display)
   auth=/root/.xvfb-auth
   # -noreset: a server that resets as each xwininfo poll leaves could drop the
   # game while it connects.
-  setsid bash -c "$(declare -f inside); inside '$root' 'xvfb-run -n $display -s \"-screen 0 1280x1024x24 -noreset\" -f $auth $command'" &
+  setsid bash -c "$(declare -f inside); inside '$root' 'xvfb-run -n $display -s \"-screen 0 1280x1024x24 -noreset\" -f $auth $command'" {lock}>&- &
   group=$!
   started+=("$group")
+  while ((SECONDS - start < 60)) && kill -0 "$group" 2>/dev/null &&
+      ! grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix; do
+    sleep 0.2
+  done
+  exec {lock}>&-
   while ((SECONDS - start < limit)); do
     if ! kill -0 "$group" 2>/dev/null; then
       local status=0
@@ -204,11 +234,13 @@ apt_install() {
 copy_package() {
   local made=$build_root/root/havlo/build-package
   deb=$(cd "$made" && ls havlo_*.deb)
-  mkdir -p "$deb_dir"
-  roots+=("$deb_dir")
-  cp "$made/$deb" "$deb_dir/$deb"
+  cp "$made/$deb" "$build_root/root/$deb"
   cp "$made/$deb" "$install_root/root/$deb"
   echo "$deb"
+}
+
+copy_tarball() {
+  cp "$tarball" "$build_root/root/"
 }
 
 # Every file that the package put on the system, gone after the removal,
@@ -237,7 +269,7 @@ no_display_line() {
   [[ $status -eq 1 && $out == *"'xvfb-run havlo'"* && $(wc -l <<<"$out") -eq 1 ]]
 }
 
-echo "pristine-system check of $checkout, $(date -u '+%F %T') UTC"
+echo "pristine-system check of $checkout on $suite, $(date -u '+%F %T') UTC"
 total=$SECONDS
 step "base tarball ($suite minbase)" base_tarball
 
@@ -258,10 +290,14 @@ step "install root: xvfb-run havlo, until the title window shows" show_title "$i
 step "install root: no display, one line and status 1" no_display_line
 step "install root: apt-get remove havlo leaves nothing" removed_without_trace "$install_root"
 
-step "two package builds, two folders, a minute apart: byte-identical" "$here/check-reproducible.sh"
+# The last two steps run in the build root, so that the package is built
+# and judged by the release's own tools.
+step "build root: apt-get install git (the reproducibility check clones)" apt_install "$build_root" git
+step "build root: two package builds, two folders, a minute apart: byte-identical" \
+  inside "$build_root" tools/check-reproducible.sh
 
-step "lintian and piuparts (make package-check)" \
-  make -C "$checkout" --no-print-directory package-check DEB="$deb_dir/$deb" \
-    BASE_TARBALL="$tarball" DEBIAN_MIRROR="$mirror" DEBIAN_SUITE="$suite"
+step "build root: the base tarball in for piuparts" copy_tarball
+step "build root: lintian and piuparts (make package-check)" \
+  inside "$build_root" "make --no-print-directory package-check DEB=/root/$deb BASE_TARBALL=/root/$(basename "$tarball") DEBIAN_MIRROR=$mirror"
 
-echo "== every step held, $((SECONDS - total)) s in all"
+echo "== every step held on $suite, $((SECONDS - total)) s in all"

@@ -29,10 +29,15 @@ env -i PATH="$PATH" HOME="${HOME:-/root}" XDG_RUNTIME_DIR="$scratch/runtime" WAY
 game=$!
 pids+=("$game")
 
+# A request in the log, as weston 10 writes it and weston 14:
+#   [proto] client 0x55d0c8e0 rq xdg_toplevel@14.set_title("HAVLO")
+#   [proto] client 0x55d0c8e0 (PID 4711) rq xdg_toplevel@15.set_title("HAVLO")
+request='\[proto\] client (0x[0-9a-f]+)( \(PID [0-9]+\))? rq'
 shown=
 for _ in $(seq 300); do
-  client=$(sed -n 's/.*\[proto\] client \([^ ]*\) rq xdg_toplevel@[0-9]*\.set_title("HAVLO").*/\1/p' "$scratch/weston.log" | head -n1)
-  if [[ -n $client ]] && grep -q "client $client rq wl_surface@[0-9]*\.attach(wl_buffer@" "$scratch/weston.log"; then
+  titled=$(sed -En "s/.*$request xdg_toplevel@[0-9]+\.set_title\(\"HAVLO\"\).*/\1/p" "$scratch/weston.log")
+  painted=$(sed -En "s/.*$request wl_surface@[0-9]+\.attach\(wl_buffer@.*/\1/p" "$scratch/weston.log")
+  if [[ -n $titled ]] && grep -qxF "${titled%%$'\n'*}" <<<"$painted"; then
     shown=yes
     break
   fi
