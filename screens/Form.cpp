@@ -167,9 +167,8 @@ void TForm::setVisible(bool visible)
     }
     // Once the handler that hid it has run: a window that hides as it opens
     // another (the input form, the chooser) has raised that one by then. An
-    // X11 window manager passes the focus on by its own rule as well, to the
-    // window it stacks highest: under metacity a dialog of the program, which
-    // it keeps above all the program's windows.
+    // X11 window manager passes the focus on by its own rule as well, which
+    // need not be the window the player came from.
     if (wasActive)
         QTimer::singleShot(0, qApp, ActivateTopmost);
 }
