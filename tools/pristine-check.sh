@@ -147,6 +147,10 @@ make_root() {
   # As in any chroot: packages do not start their services.
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod +x "$root/usr/sbin/policy-rc.d"
+  # The root a mount of its own, as a machine's root is: a test that starts a
+  # process namespace with its own /proc (unshare --mount-proc, the Orca
+  # road's) cannot change the propagation of a root that is no mount.
+  mount --bind "$root" "$root" && mounts+=("$root")
   mount -t proc proc "$root/proc" && mounts+=("$root/proc")
   mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
   mount --bind /dev "$root/dev" && mounts+=("$root/dev")
