@@ -88,27 +88,24 @@ void OpenDisplay(const std::function<void()>& makeApplication)
 
     // What Qt and the platforms' libraries print while they try (libwayland
     // writes to the standard error itself) is held, to be dropped where
-    // nothing opened, else passed on.
+    // nothing opened, else passed on. Without a memfd every call on it fails,
+    // and the standard error stays as it is.
     std::fflush(stderr);
     const int held = ::memfd_create("havlo-opening", MFD_CLOEXEC);
-    if (held >= 0) {
-        playersErrors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        ::dup2(held, STDERR_FILENO);
-    }
+    playersErrors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    ::dup2(held, STDERR_FILENO);
     handlerBefore = qInstallMessageHandler(WatchOpening);
     makeApplication();
     qInstallMessageHandler(handlerBefore);
 
     if (!QGuiApplication::primaryScreen()) // linuxfb opens without a frame buffer
         EndWithoutDisplay({});
-    if (held >= 0) {
-        std::fflush(stderr);
-        off_t at = 0;
-        ::sendfile(playersErrors, held, &at, std::size_t(::lseek(held, 0, SEEK_END)));
-        ::dup2(playersErrors, STDERR_FILENO);
-        ::close(playersErrors);
-        ::close(held);
-    }
+    std::fflush(stderr);
+    off_t at = 0;
+    ::sendfile(playersErrors, held, &at, std::size_t(::lseek(held, 0, SEEK_END)));
+    ::dup2(playersErrors, STDERR_FILENO);
+    ::close(playersErrors);
+    ::close(held);
 }
 
 bool RunsFromBuildTree(const std::filesystem::path& program)
