@@ -27,12 +27,11 @@ std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wa
 // Qt's abort, and the game ends with status 1.
 void OpenDisplay(const std::function<void()>& makeApplication);
 
-// True when `program` lies in a CMake build folder (one of its folders holds
-// a CMakeCache.txt): the game runs from a checkout, not from an install.
+// True when one of the folders of `program` holds a CMakeCache.txt: the game
+// runs from a checkout's build, not from an install.
 bool RunsFromBuildTree(const std::filesystem::path& program);
 
-// The platforms that QT_QPA_PLATFORM names ("wayland;xcb", each perhaps with
-// ":options"), in order.
+// The platforms, in order, that QT_QPA_PLATFORM names ("wayland;xcb:options").
 QStringList PlatformsNamed(const QString& qtQpaPlatform);
 
 // The platforms, sorted, that Qt's last word lists where none of those it
