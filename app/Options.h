@@ -11,16 +11,14 @@ namespace havlo {
 
 // What the command line asks for before any window opens.
 struct CommandLineAnswer {
-    int status;       // the status to end with: 0 for --help and --version, 2 for a wrong argument
+    int status;       // 0 for --help and --version, 2 for a wrong argument
     std::string text; // whole lines, for the standard output where the status is 0, else the standard error
 };
 
-// The answer to `arguments` (the program's name first), or none where they
-// hold nothing but that name and the game is played. --help (-h) and
-// --version (-v) answer with the help or the version; anything else is named
-// in one line with a pointer to --help. The words are English, or those of
-// `words`, the game's translation; the option names and commands stay as
-// they are typed.
+// The answer to `arguments` (the program's name first), or none where the
+// game is played: the help (--help, -h) or the version (--version, -v), or a
+// wrong argument named in one line with a pointer to --help. In English or
+// in the words of `words`, the option names and commands as they are typed.
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments, const QTranslator* words = nullptr);
 
 // Answers the program's own command line on the terminal in the desktop's

@@ -1,4 +1,4 @@
-#include "DisplayHint.h"
+#include "Platform.h"
 #include "Language.h"
 
 #include <QTranslator>
