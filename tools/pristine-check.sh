@@ -38,9 +38,14 @@ for suite in "${suites[@]}"; do
     { echo "usage: $0 [--keep] [bookworm|trixie]..." >&2; exit 2; }
 done
 if ((${#suites[@]} > 1)); then
-  status=0
+  # Each suite a run of its own; a signal here ends the one running.
+  status=0 run=""
+  trap '[[ -z $run ]] || { kill -TERM "$run"; wait "$run"; }; exit 130' INT
+  trap '[[ -z $run ]] || { kill -TERM "$run"; wait "$run"; }; exit 143' TERM
   for suite in "${suites[@]}"; do
-    "$0" $($keep && echo --keep) "$suite" || status=1
+    "$0" $($keep && echo --keep) "$suite" &
+    run=$!
+    wait "$run" || status=1
   done
   exit "$status"
 fi
@@ -59,7 +64,6 @@ build_root=$scratch/build-$run_id
 install_root=$scratch/install-$run_id
 deb=""
 
-mounts=()     # every mount made, undone in reverse order
 roots=()      # every root made, removed when nothing is mounted in it
 started=()    # process groups started here, ended by their id
 
@@ -76,11 +80,15 @@ cleanup() {
     end_processes_in "$root"
   done
   sleep 2 # for them to let go of the mounts
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-    umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}"
+  # Every mount in a root, this script's and those of piuparts's own root
+  # inside the first, the deepest first, the root's own last.
+  for root in "${roots[@]}"; do
+    findmnt -rn -o TARGET | grep -E "^$root(/|\$)" | sort -r | while read -r target; do
+      umount "$target" 2>/dev/null || umount -l "$target"
+    done
   done
   for root in "${roots[@]}"; do
-    if findmnt -rn -o TARGET | grep -q "^$root"; then
+    if findmnt -rn -o TARGET | grep -qE "^$root(/|\$)"; then
       echo "!! $root still has mounts; left in place" >&2
       status=1
     elif ! $keep; then
@@ -94,11 +102,13 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Processes whose root is a chroot of this run (a daemon a package started).
+# Processes whose root is a chroot of this run, or one inside it (a daemon a
+# package started, piuparts's own root).
 end_processes_in() {
-  local root=$1 pid
+  local root=$1 pid in
   for pid in /proc/[0-9]*; do
-    if [[ $(readlink "$pid/root" 2>/dev/null) == "$root" ]]; then
+    in=$(readlink "$pid/root" 2>/dev/null)
+    if [[ $in == "$root" || $in == "$root"/* ]]; then
       kill -TERM "${pid#/proc/}" 2>/dev/null
     fi
   done
@@ -150,12 +160,12 @@ make_root() {
   # The root a mount of its own, as a machine's root is: a test that starts a
   # process namespace with its own /proc (unshare --mount-proc, the Orca
   # road's) cannot change the propagation of a root that is no mount.
-  mount --bind "$root" "$root" && mounts+=("$root")
-  mount -t proc proc "$root/proc" && mounts+=("$root/proc")
-  mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
-  mount --bind /dev "$root/dev" && mounts+=("$root/dev")
-  mount --bind /dev/pts "$root/dev/pts" && mounts+=("$root/dev/pts")
-  mount -t tmpfs tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
+  mount --bind "$root" "$root"
+  mount -t proc proc "$root/proc"
+  mount -t sysfs sysfs "$root/sys"
+  mount --bind /dev "$root/dev"
+  mount --bind /dev/pts "$root/dev/pts"
+  mount -t tmpfs tmpfs "$root/dev/shm"
 }
 
 # inside ROOT COMMAND: root's shell in ROOT runs COMMAND in the clone (in
