@@ -178,10 +178,9 @@ namespace {
 
 bool IsPressKey(const QKeyEvent& event, bool withSpace)
 {
-    return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier
-               ? event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
-                     (withSpace && event.key() == Qt::Key_Space)
-               : false;
+    const bool plain = event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+    return plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+                     (withSpace && event.key() == Qt::Key_Space));
 }
 
 // A key that presses the button puts it down; its release, once the button is
