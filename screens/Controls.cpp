@@ -174,6 +174,41 @@ void OneLineEdit::dropEvent(QDropEvent* event)
     QLineEdit::dropEvent(event);
 }
 
+namespace {
+
+bool IsPressKey(const QKeyEvent& event, bool withSpace)
+{
+    const bool plain = event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+    return plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+                     (withSpace && event.key() == Qt::Key_Space));
+}
+
+// A key that presses the button puts it down; its release, once the button is
+// down, presses it. A key held down repeats nothing.
+bool PressKeyDown(QAbstractButton& button, QKeyEvent& event, bool withSpace)
+{
+    if (!IsPressKey(event, withSpace))
+        return false;
+    if (!event.isAutoRepeat())
+        button.setDown(true);
+    event.accept();
+    return true;
+}
+
+bool PressKeyUp(QAbstractButton& button, QKeyEvent& event, bool withSpace)
+{
+    if (!IsPressKey(event, withSpace))
+        return false;
+    if (!event.isAutoRepeat() && button.isDown()) {
+        button.setDown(false);
+        button.click();
+    }
+    event.accept();
+    return true;
+}
+
+} // namespace
+
 bool BoxRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 PressableLabel::PressableLabel(QWidget* parent) : QAbstractButton(parent)
@@ -216,15 +251,30 @@ void PressableLabel::paintEvent(QPaintEvent*)
     }
 }
 
-// Return, Enter and Space press it at once: which keys press a button is
-// otherwise the platform theme's to say.
+// Space, Return and Enter press it: which keys press a button is otherwise the
+// platform theme's to say.
 void PressableLabel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!PressKeyDown(*this, *event, true))
+        QAbstractButton::keyPressEvent(event);
+}
+
+void PressableLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!PressKeyUp(*this, *event, true))
+        QAbstractButton::keyReleaseEvent(event);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressKeyDown(*this, *event, false))
+        QPushButton::keyPressEvent(event);
+}
+
+void PushButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!PressKeyUp(*this, *event, false))
+        QPushButton::keyReleaseEvent(event);
 }
 
 } // namespace havlo

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 
 // The game's own controls, where Qt's do not behave as the game's windows must.
@@ -49,9 +50,24 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
+// A button that Return and Enter press as Space does: down as the key goes
+// down, pressed as it comes up. A window that a press opens or hides then
+// changes once every key is up: a screen reader that reads the keys as well
+// (Orca 43) says nothing of a window that became active while the key that
+// opened it was still down.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
 // A label or picture that the player can press: a click (press and release
-// over it), Space or Enter when it has the focus, or a screen reader's "Press"
-// action, which it offers as a button.
+// over it), Space, Return or Enter when it has the focus (pressed as the key
+// comes up, as PushButton is), or a screen reader's "Press" action, which it
+// offers as a button.
 class PressableLabel final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -64,6 +80,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

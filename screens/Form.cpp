@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "Language.h"
@@ -76,6 +78,10 @@ QScreen* MonitorFor(bool centred)
 // The game's windows, topmost first, as far as the game has raised them or
 // the player has activated them: the window manager's own stacking order is
 // not the game's to read on every platform.
+// How often the hand-over looks whether the keys have come up: soon enough
+// for the player not to notice.
+constexpr std::chrono::milliseconds KeysUpCheck{20};
+
 std::vector<TForm*>& Stacking()
 {
     static std::vector<TForm*> windows;
@@ -91,6 +97,13 @@ void ToTop(TForm* window)
 
 void ActivateTopmost()
 {
+    // Not while the keys that closed the window (the window manager's Alt+F4)
+    // are held: a screen reader that reads the keys as well (Orca 43) says
+    // nothing of a window that became active before they came up.
+    if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier) {
+        QTimer::singleShot(KeysUpCheck, qApp, ActivateTopmost);
+        return;
+    }
     const std::vector<TForm*>& windows = Stacking();
     const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
     if (next != windows.end() && !(*next)->isActiveWindow())
@@ -183,8 +196,12 @@ void TForm::ShowForm()
 
 void TForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ToTop(this);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            ToTop(this);
+        else
+            escaping_ = false; // its release goes elsewhere
+    }
     QWidget::changeEvent(event);
 }
 
@@ -203,15 +220,32 @@ void TForm::resizeEvent(QResizeEvent* event)
 
 // A dialog frame closes with Escape too, as the toolkit's own dialogs do, and
 // so does a window that holds nothing else to answer; a key a control has
-// used never gets here.
+// used never gets here. It closes as the key comes up, as the game's buttons
+// press (PushButton): the window below becomes active once every key is up,
+// which a screen reader that reads the keys as well needs to say it.
+bool TForm::ClosesWith(const QKeyEvent& event) const
+{
+    return (spec_.border == Border::Dialog || spec_.closesWithEscape) && event.key() == Qt::Key_Escape &&
+           event.modifiers() == Qt::NoModifier;
+}
+
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if ((spec_.border == Border::Dialog || spec_.closesWithEscape) && event->key() == Qt::Key_Escape &&
-        event->modifiers() == Qt::NoModifier) {
-        close();
+    if (ClosesWith(*event)) {
+        escaping_ = escaping_ || !event->isAutoRepeat();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (ClosesWith(*event)) {
+        if (!event->isAutoRepeat() && std::exchange(escaping_, false))
+            close();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 // Once the window manager tells the frame, the first time, the window is

@@ -54,7 +54,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     case ControlKind::Edit:
         return new OneLineEdit(spec.maxLength, parent);
     case ControlKind::Button: {
-        auto* button = new QPushButton(Words(spec.text), parent);
+        auto* button = new PushButton(Words(spec.text), parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus
         return button;
     }

@@ -90,15 +90,18 @@ class Listener:
         self.mark = os.path.getsize(self.speech)
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
 
-    def activate(self, caption):
-        """Makes the game's window of that caption active, as the window
-        manager's switcher would, and listens from here on."""
-        self.mark = os.path.getsize(self.speech)
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{caption}$"],
-                               capture_output=True, text=True, check=False).stdout.split()
-        if not found:
-            raise RoadError(f"no window '{caption}'")
-        subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
+    def active(self, caption, step):
+        """Waits until the window manager's active window is the game's
+        window of that caption: the one that has the keyboard."""
+        while True:
+            self.alive()
+            active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                                    capture_output=True, text=True, check=False).stdout.strip()
+            if active == caption:
+                return
+            if time.monotonic() > self.deadline:
+                raise RoadError(f"{step}: the active window is '{active}', not '{caption}'")
+            time.sleep(0.1)
 
     def hear(self, *texts, step):
         """Waits until each text has been said, in this order, since the
@@ -144,10 +147,9 @@ def play(listen):
     listen.hear(words("Every box holds its default value."), step="the defaults")
     listen.act("shift+Tab", "shift+Tab")
     listen.hear(words("Start"), step="the start button")
-    # Space, which presses the button as the key comes up: Orca 43 leaves a
-    # window unsaid whose activation comes before the release of the key
-    # that opened it, as Return's does (it presses as the key goes down).
-    listen.act("space")
+    # Return, which a sighted player would press as well: the chooser must be
+    # heard whole, its name and its question.
+    listen.act("Return")
     listen.hear(words("Farm Type?"), words("Choose Your Farm Type:"), words("Bishop"), step="the chooser")
     listen.act("space")
     listen.hear(words("Bishop Household"), words("The year is 1050"), step="the bishop's household")
@@ -169,17 +171,19 @@ def play(listen):
                 words("Cattle"), "4400", words("kg/year"), words("Sheep and Goats"), "700", words("kg/year"),
                 *(part for part in herd_need if part.strip()), step="the stock window")
 
-    listen.activate(words("Bishop Household"))
-    listen.hear(words("The date is %1", 1052), step="back in the household")
+    # Each information window is left as a player leaves it, by keyboard, and
+    # the household comes back, heard with its name and its date, with the
+    # keyboard in it again.
+    listen.act("Escape")
+    back_in_household(listen, "the stock window")
     listen.act("shift+Tab", "shift+Tab")
     listen.hear(words("View Your Land"), step="the land button")
     listen.act("space")
     listen.hear(words("Your Land"), words("Your pasture consists of"), words("800 hectares of land, of which"),
                 "40", words("Infield (Best Pasture)"), "50", words("Good Outfield"),
                 "10", words("Average Outfield"), "0", words("Poor Outfield"), step="the land window")
-
-    listen.activate(words("Bishop Household"))
-    listen.hear(words("The date is %1", 1052), step="back in the household")
+    listen.act("alt+F4")
+    back_in_household(listen, "the land window")
     listen.act("shift+Tab")
     listen.hear(words("View Your Community"), step="the community button")
     listen.act("space")
@@ -187,6 +191,16 @@ def play(listen):
                 "9", words("Free Farmers (Bondi)"), "15", words("Tenant Farmers"), words("Social Costs"),
                 words("Social Tithes (tax): "), words("10% (of income)"),
                 words("Rents (from tenants):"), words("10% (of income)"), step="the community window")
+    listen.act("Escape")
+    back_in_household(listen, "the community window")
+    listen.act("Tab")
+    listen.hear(words("View Your Land"), step="the household's keys after the community window")
+
+
+def back_in_household(listen, left):
+    step = f"back in the household from {left}"
+    listen.hear(words("Bishop Household"), words("The date is %1", 1052), step=step)
+    listen.active(words("Bishop Household"), step=step)
 
 
 def main():

@@ -4,7 +4,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -15,6 +18,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "Failure.h"
@@ -81,6 +85,53 @@ private slots:
         else
             Click(enter);
         QCOMPARE(VisibleWindows(), QStringList{"CountryForm"});
+    }
+
+    // The keys that press a button press it as they come up, once, however
+    // long they are held, and only where they went down: a window that a
+    // press opens becomes active after the key is up.
+    void pressKeysPressAsTheyComeUp_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("wentDown"); // else the key came up alone
+        struct Button {
+            const char* what;
+            const char* form;
+            const char* name;
+            std::initializer_list<Qt::Key> keys;
+        };
+        for (const Button& button : {Button{"title's Enter", "MainForm", "EnterGameLabel",
+                                            {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}},
+                                     Button{"defaults", "FormInput", "ButtonDefaultValues",
+                                            {Qt::Key_Return, Qt::Key_Enter}}})
+            for (Qt::Key key : button.keys) {
+                const QString name = QKeySequence(key).toString();
+                QTest::addRow("%s, %s", button.what, qPrintable(name))
+                    << button.form << button.name << int(key) << true;
+                QTest::addRow("%s, %s up alone", button.what, qPrintable(name))
+                    << button.form << button.name << int(key) << false;
+            }
+    }
+    void pressKeysPressAsTheyComeUp()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(bool, wentDown);
+        if (form == "FormInput")
+            OpenInput();
+        auto* pressed = Control<QAbstractButton>(form, qPrintable(button));
+        QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+        if (wentDown) {
+            QTest::keyPress(pressed, Qt::Key(key));
+            QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true); // held down
+            QApplication::sendEvent(pressed, &repeated);
+            QCOMPARE(clicks.count(), 0);
+        }
+        QTest::keyRelease(pressed, Qt::Key(key));
+        QCOMPARE(clicks.count(), wentDown ? 1 : 0);
     }
 
     // A press that ends outside the label is no click.

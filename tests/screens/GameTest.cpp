@@ -381,6 +381,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopHousehold")));
     }
 
+    // Escape closes as it comes up, and only where it went down: the household
+    // becomes active once the key is up.
+    void escapeClosesAsItComesUp()
+    {
+        StartFarm();
+        Choose("Bishop");
+        BishopStock();
+        havlo::TForm* stock = Form("FormBishopStock");
+        QVERIFY(QTest::qWaitForWindowActive(stock));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : stock;
+        QTest::keyRelease(focus, Qt::Key_Escape);
+        QVERIFY(stock->isVisible());
+        QTest::keyPress(focus, Qt::Key_Escape);
+        QVERIFY(stock->isVisible());
+        QTest::keyRelease(focus, Qt::Key_Escape);
+        QVERIFY(!stock->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopHousehold")));
+    }
+
     // The window that comes up is the one the player was in last of those
     // that show, not the one opened last; Escape leaves a household be.
     void theWindowLastActiveComesUp()
