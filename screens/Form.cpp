@@ -75,13 +75,13 @@ QScreen* MonitorFor(bool centred)
     return QGuiApplication::primaryScreen();
 }
 
-// The game's windows, topmost first, as far as the game has raised them or
-// the player has activated them: the window manager's own stacking order is
-// not the game's to read on every platform.
 // How often the hand-over looks whether the keys have come up: soon enough
 // for the player not to notice.
 constexpr std::chrono::milliseconds KeysUpCheck{20};
 
+// The game's windows, topmost first, as far as the game has raised them or
+// the player has activated them: the window manager's own stacking order is
+// not the game's to read on every platform.
 std::vector<TForm*>& Stacking()
 {
     static std::vector<TForm*> windows;
