@@ -172,14 +172,6 @@ protected:
     {
         if (watched == &window_ && event->type() == QEvent::Show && stale_)
             Refresh();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Orca 43 reads the description of a window that becomes active;
-        // Orca 48 no longer does, but speaks Qt 6.8's announcements: with
-        // those, the window says it itself, once, as it opens or comes back.
-        if (watched == &window_ && event->type() == QEvent::WindowActivate &&
-            !window_.accessibleDescription().isEmpty())
-            Announce(window_, window_.accessibleDescription());
-#endif
         if (watched == &window_ && (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)) {
             if (stale_)
                 Refresh();

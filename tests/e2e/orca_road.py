@@ -148,10 +148,7 @@ def play(listen):
     # window unsaid whose activation comes before the release of the key
     # that opened it, as Return's does (it presses as the key goes down).
     listen.act("space")
-    # The window's words and its first rank, in either order: Orca 48 says
-    # the focus before what the window announces of itself.
-    listen.hear(words("Farm Type?"), words("Choose Your Farm Type:"), step="the chooser")
-    listen.hear(words("Farm Type?"), words("Bishop"), step="the chooser")
+    listen.hear(words("Farm Type?"), words("Choose Your Farm Type:"), words("Bishop"), step="the chooser")
     listen.act("space")
     listen.hear(words("Bishop Household"), words("The year is 1050"), step="the bishop's household")
 
