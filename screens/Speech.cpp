@@ -229,7 +229,11 @@ void LabelWritten(QLabel& label)
 void Announce(QWidget& window, const QString& text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(&window, text);
+    // From the focus where the window holds it: Orca drops a second event
+    // of a kind from an object other than the focus within a tenth of a
+    // second, and a year may follow a year as fast.
+    QWidget* focus = window.focusWidget();
+    QAccessibleAnnouncementEvent event(focus ? focus : &window, text);
     QAccessible::updateAccessibility(&event);
 #else
     auto* notice = window.findChild<QWidget*>(QLatin1String(NoticeName), Qt::FindDirectChildrenOnly);

@@ -40,7 +40,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory
 
 # speech-dispatcher with one module, which appends each text it is to say
-# to the speech file, a line each.
+# to the speech file, a line each, in UTF-8. Orca asks for the language of
+# its own locale, pinned to C.UTF-8 (there on every Debian), which
+# speech-dispatcher names "c"; its 0.12 generic module writes a language it
+# knows no charset for in Latin-1, where "Gå" would not be heard.
 speech=$work/speech.txt
 : >"$speech"
 speechd=$work/speechd
@@ -57,6 +60,7 @@ EOF
 echo default_driver=null >"$HOME/.libao"
 cat >"$speechd/modules/file.conf" <<EOF
 GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$speech"
+GenericLanguage "c" "en" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "da" "da" "utf-8"
 AddVoice "en" "MALE1" "en"
@@ -72,7 +76,7 @@ await test -S "$XDG_RUNTIME_DIR/speechd.sock" || fail "speech-dispatcher did not
 start_manager metacity
 start_accessibility_bus
 
-orca --replace ${HAVLO_ORCA_DEBUG:+--debug-file "$HAVLO_ORCA_DEBUG"} >"$work/orca.log" 2>&1 &
+LC_ALL=C.UTF-8 orca --replace ${HAVLO_ORCA_DEBUG:+--debug-file "$HAVLO_ORCA_DEBUG"} >"$work/orca.log" 2>&1 &
 pids+=($!)
 orca=$!
 # Orca says that it is on once it listens.
