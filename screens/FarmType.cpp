@@ -26,7 +26,10 @@ const FormSpec ChooserFrame{
 ControlList ChooserControls()
 {
     return {
-        {.name = "GroupBoxFarmType", .kind = GroupBox, .place = {0, 0}, .size = {256, 177}},
+        // The box has no caption; its label names the ranks it holds, so that a
+        // screen reader says it as the focus comes to a rank.
+        {.name = "GroupBoxFarmType", .kind = GroupBox, .place = {0, 0}, .size = {256, 177},
+         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Choose Your Farm Type:")},
         {.name = "LabelChoose", .kind = FixedLabel, .parent = "GroupBoxFarmType", .place = {32, 16}, .size = {193, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "Choose Your Farm Type:"), .look = Look::Bold},
         {.name = "RadioButtonBishop", .kind = RadioButton, .parent = "GroupBoxFarmType", .place = {48, 48},

@@ -113,6 +113,7 @@ std::vector<QWidget*> InReadingOrder(const QWidget& container)
 QString Tell(const QWidget& container, QLatin1String separator)
 {
     const QString windowName = container.window()->accessibleName().simplified();
+    const QString ownName = container.accessibleName().simplified(); // a box's, said as its caption
     if (HoldsBoxes(container))
         return {};
     QString told;
@@ -125,7 +126,7 @@ QString Tell(const QWidget& container, QLatin1String separator)
     for (QWidget* item : InReadingOrder(container)) {
         if (const auto* group = qobject_cast<QGroupBox*>(item)) {
             endLine();
-            const QString caption = group->title().simplified();
+            const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
             const QString content = Tell(*group, QLatin1String(", "));
             // A box that tells nothing but its caption is left out with it.
             if (content.isEmpty())
@@ -135,6 +136,9 @@ QString Tell(const QWidget& container, QLatin1String separator)
             Append(told, block, QLatin1String(". "));
             continue;
         }
+        // A label that names its box is said as the box's caption.
+        if (Shown(*static_cast<QLabel*>(item)) == ownName)
+            continue;
         if (!line.isEmpty() && item->y() - lineTop > LineTolerance)
             endLine();
         if (line.isEmpty())
