@@ -163,9 +163,13 @@ public:
     {
         window.installEventFilter(this);
     }
+    // A hidden window is told anew as it shows, once for all the labels
+    // written meanwhile: Orca 48 keeps the first of several descriptions
+    // that a window is given in a row, as the bishop's stock window is when
+    // its five figures are written.
     void LabelChanged()
     {
-        if (window_.isActiveWindow())
+        if (window_.isActiveWindow() || !window_.isVisible())
             stale_ = true;
         else
             Refresh();
