@@ -95,6 +95,9 @@ void ToTop(TForm* window)
     windows.insert(windows.begin(), window);
 }
 
+// The window the hand-over is activating, until it is active.
+TForm* comingBack = nullptr;
+
 void ActivateTopmost()
 {
     // Not while the keys that closed the window (the window manager's Alt+F4)
@@ -106,8 +109,14 @@ void ActivateTopmost()
     }
     const std::vector<TForm*>& windows = Stacking();
     const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
-    if (next != windows.end() && !(*next)->isActiveWindow())
+    if (next == windows.end())
+        return;
+    if ((*next)->isActiveWindow()) {
+        TellComingBack(**next);
+    } else {
+        comingBack = *next; // told once it is active
         (*next)->activateWindow();
+    }
 }
 
 } // namespace
@@ -122,7 +131,12 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
     setFont(FontFor(Look::Window));
 }
 
-TForm::~TForm() { std::erase(Stacking(), this); }
+TForm::~TForm()
+{
+    std::erase(Stacking(), this);
+    if (comingBack == this)
+        comingBack = nullptr;
+}
 
 void TForm::EnsureBuilt()
 {
@@ -197,6 +211,8 @@ void TForm::ShowForm()
 void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow() && std::exchange(comingBack, nullptr) == this)
+            TellComingBack(*this);
         if (isActiveWindow())
             ToTop(this);
         else

@@ -229,6 +229,18 @@ void LabelWritten(QLabel& label)
         describer->LabelChanged();
 }
 
+// Orca 43 reads a window's description whenever the window becomes active.
+// Orca 48 leaves it out where the window that was active vanished before
+// this one became active, as it does when the player closes the window
+// above: with Qt 6.8 the window says it itself then.
+void TellComingBack([[maybe_unused]] QWidget& window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (const QString description = DescriptionOf(window); !description.isEmpty())
+        Announce(window, description);
+#endif
+}
+
 // How a screen reader hears what changes where the focus is not. Qt 6.8
 // sends announcements, which Orca 48 speaks. Qt 6.4 has none, and Orca 43
 // speaks neither a label's new text nor a description's change; it does
