@@ -229,15 +229,16 @@ void LabelWritten(QLabel& label)
         describer->LabelChanged();
 }
 
-// Orca 43 reads a window's description whenever the window becomes active.
-// Orca 48 leaves it out where the window that was active vanished before
-// this one became active, as it does when the player closes the window
-// above: with Qt 6.8 the window says it itself then.
+// Orca 43 reads a window's name and description whenever the window becomes
+// active. Orca 48 leaves the description out, and at times the name too,
+// where the window that was active vanished before this one became active,
+// as it does when the player closes the window above: with Qt 6.8 the
+// window says both itself then.
 void TellComingBack([[maybe_unused]] QWidget& window)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (const QString description = DescriptionOf(window); !description.isEmpty())
-        Announce(window, description);
+        Announce(window, window.accessibleName() + QStringLiteral(". ") + description);
 #endif
 }
 
