@@ -11,6 +11,7 @@
 #include "Controls.h"
 #include "ScreenFixture.h"
 #include "Speech.h"
+#include "StockBishop.h"
 
 using havlo::PressableLabel;
 
@@ -116,6 +117,39 @@ private slots:
         Click(Control<PressableLabel>("CountryForm", "Image1"));
         QVERIFY(Form("FormInput")->isVisible());
         QCOMPARE(Description("FormInput"), QString());
+    }
+
+    // The chooser's box has no caption: its label names it, which a screen
+    // reader says as the focus comes to a rank, and the label is not told
+    // again as the window's own words.
+    void theChoosersLabelNamesItsRanks()
+    {
+        StartFarm();
+        QVERIFY(Form("FormFarmType")->isVisible());
+        const QString label = Control<QLabel>("FormFarmType", "LabelChoose")->text();
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control<QGroupBox>("FormFarmType", "GroupBoxFarmType"))
+                     ->text(QAccessible::Name),
+                 label);
+        QVERIFY2(!Description("FormFarmType").contains(label), qPrintable(Description("FormFarmType")));
+    }
+
+    // The figures written into a hidden window are told once, as it shows:
+    // not one description after another while they are written, of which a
+    // screen reader may keep the first.
+    void aHiddenWindowIsToldAsItShows()
+    {
+        OpenWindowsOf("Bishop");
+        const QString before = Description("FormBishopStock");
+        QVERIFY(before.contains("Cattle 4400 kg/year"));
+        Form("FormBishopStock")->close();
+        // What the household writes into the stock window before it shows it.
+        auto& stock = static_cast<havlo::TFormBishopStock&>(*Form("FormBishopStock"));
+        stock.WriteStock({"121", "50", "80%", "4500", "800"}, "1");
+        QCOMPARE(Description("FormBishopStock"), before); // hidden: not told yet
+        stock.show();
+        QVERIFY2(Description("FormBishopStock").contains("80%") &&
+                     Description("FormBishopStock").contains("Cattle 4500 kg/year, Sheep and Goats 800 kg/year"),
+                 qPrintable(Description("FormBishopStock")));
     }
 
     // Qt names a label that shows nothing after its group box; the game's
