@@ -97,22 +97,27 @@ void ToTop(TForm* window)
 
 // The window the hand-over is activating, until it is active.
 TForm* comingBack = nullptr;
+// The hand-over waited for the keys that closed the window to come up.
+bool keysHeld = false;
 
 void ActivateTopmost()
 {
     // Not while the keys that closed the window (the window manager's Alt+F4)
     // are held: a screen reader that reads the keys as well (Orca 43) says
-    // nothing of a window that became active before they came up.
+    // nothing of a window that became active before they came up. The
+    // window manager may have activated the window below meanwhile itself.
     if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier) {
+        keysHeld = true;
         QTimer::singleShot(KeysUpCheck, qApp, ActivateTopmost);
         return;
     }
+    const bool afterKeys = std::exchange(keysHeld, false);
     const std::vector<TForm*>& windows = Stacking();
     const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
     if (next == windows.end())
         return;
     if ((*next)->isActiveWindow()) {
-        TellComingBack(**next);
+        TellComingBack(**next, afterKeys);
     } else {
         comingBack = *next; // told once it is active
         (*next)->activateWindow();
@@ -212,7 +217,7 @@ void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow() && std::exchange(comingBack, nullptr) == this)
-            TellComingBack(*this);
+            TellComingBack(*this, false);
         if (isActiveWindow())
             ToTop(this);
         else

@@ -230,16 +230,19 @@ void LabelWritten(QLabel& label)
 }
 
 // Orca 43 reads a window's name and description whenever the window becomes
-// active. Orca 48 leaves the description out, and at times the name too,
+// active, but for one that became active while a key was down (the Alt of
+// Alt+F4). Orca 48 leaves the description out, and at times the name too,
 // where the window that was active vanished before this one became active,
-// as it does when the player closes the window above: with Qt 6.8 the
-// window says both itself then.
-void TellComingBack([[maybe_unused]] QWidget& window)
+// as it does when the player closes the window above. There the window says
+// both itself.
+void TellComingBack(QWidget& window, [[maybe_unused]] bool whileKeysHeld)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (!whileKeysHeld)
+        return;
+#endif
     if (const QString description = DescriptionOf(window); !description.isEmpty())
         Announce(window, window.accessibleName() + QStringLiteral(". ") + description);
-#endif
 }
 
 // How a screen reader hears what changes where the focus is not. Qt 6.8
