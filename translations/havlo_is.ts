@@ -508,6 +508,16 @@
         <source>Help on stock production</source>
         <translation>Leiðbeiningar um búfjárrækt</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is its figure. Put a no-break space before the sign where the language writes one.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source> %1%</source>
+        <extracomment>A percentage set in by a blank, as a few shares of the land windows are; %1 is its figure. Where the sign takes a space, leave the blank out: the share has no room for both.</extracomment>
+        <translation> %1%</translation>
+    </message>
 </context>
 <context>
     <name>havlo::TFormBishopHousehold</name>
