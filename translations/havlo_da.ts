@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>House Image</source>
-        <translation>Husbillede</translation>
+        <translation>Gårdens huse</translation>
     </message>
     <message>
         <source>The Year is 1050</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM is unknown; the available ones are %2</source>
-        <translation>verkvangurinn &apos;%1&apos; í QT_QPA_PLATFORM er óþekktur; tiltækir eru %2</translation>
+        <translation>verkvangurinn &apos;%1&apos; í QT_QPA_PLATFORM er óþekktur; tiltækir verkvangar eru %2</translation>
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM opened no screen; leave QT_QPA_PLATFORM unset for the desktop&apos;s display</source>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Pasture yield, % of maximum normal yield</source>
-        <translation>Afrakstur beitar, % af besta venjulega afrakstri</translation>
+        <translation>Afrakstur beitar, % af mesta eðlilega afrakstri</translation>
     </message>
     <message>
         <source>% of maximum normal yield</source>
-        <translation>% af besta venjulega afrakstri</translation>
+        <translation>% af mesta eðlilega afrakstri</translation>
     </message>
     <message>
         <source>Household Size</source>

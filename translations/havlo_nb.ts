@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>House Image</source>
-        <translation>Husbilde</translation>
+        <translation>Bilde av huset</translation>
     </message>
     <message>
         <source>The Year is 1050</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Chief households&apos; share, % of farm rents</source>
-        <translation>Høvdinggårdenes andel, % av landskylda</translation>
+        <translation>Høvdinggårdenes andel, % av landskyld</translation>
     </message>
     <message>
         <source>% of farm rents</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Bondi households&apos; share, % of farm rents</source>
-        <translation>Bondegårdenes andel, % av landskylda</translation>
+        <translation>Bondegårdenes andel, % av landskyld</translation>
     </message>
     <message>
         <source>Number of Tenant Households</source>
