@@ -7,7 +7,7 @@ namespace havlo {
 enum class FarmKind;
 
 // A rank's land, as its land window words it: its area, and the figures of
-// its four pasture shares in percent (leading blanks included).
+// its four pasture shares in percent, a few set in by a blank.
 struct LandHolding {
     const char* area;
     const char* infield;

@@ -562,9 +562,9 @@ private slots:
     }
 
     // Every percentage of the windows written alike, as the language writes
-    // one: the stock windows' fertility, the bishop's from play, the land
-    // windows' shares and the community's levels; a share set in by a blank
-    // keeps it where no space stands before the sign.
+    // one: the stock windows' fertility, the bishop's from play (none
+    // before), the land windows' shares and the community's levels; a share
+    // set in by a blank keeps it where no space stands before the sign.
     void percentagesAsTheLanguageWritesThem_data()
     {
         QTest::addColumn<QString>("language");
@@ -583,11 +583,13 @@ private slots:
         QFETCH(QString, sign);
         QFETCH(QString, setIn);
         StartGameIn(language);
-        WritePlayedTexts();
         const auto shown = [](const char* window, const char* label) {
             Form(window)->EnsureBuilt();
             return Control<QLabel>(window, label)->text();
         };
+        // The bishop's fertility is empty, sign and all, until the household writes it.
+        QCOMPARE(shown("FormBishopStock", "LabelStockProductionFertilityAmount"), QString());
+        WritePlayedTexts();
         for (const char* stock : {"FormBishopStock", "FormChiefStock", "FormBondiStock", "FormPoorStock"})
             QCOMPARE(shown(stock, "LabelStockProductionFertilityAmount"), "75" + sign);
         const char* shares[] = {"LabelLandInfieldArea", "LabelLandOutfieldArea", "LabelLandOutfield2Area",
