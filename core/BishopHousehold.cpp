@@ -49,7 +49,7 @@ std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& 
     return {
         IntToStr(household.Cattle),
         IntToStr(household.Caprines),
-        IntToStr(household.Working.StockFertilityRate) + "%",
+        IntToStr(household.Working.StockFertilityRate),
         IntToStr(household.Working.CattleFodder),
         IntToStr(household.Working.CaprineFodder),
     };

@@ -40,9 +40,9 @@ enum class StockText : std::size_t { Cattle, Caprines, FertilityRate, CattleFodd
 constexpr std::size_t At(StockText text) { return static_cast<std::size_t>(text); }
 inline constexpr std::size_t StockTextCount = At(StockText::CaprineFodder) + 1;
 
-// The herd's head counts, its fertility rate ("75%"), and the cattle and
-// caprine fodder, as the bishop's stock window shows them; the words around
-// them are the window's, in the player's language.
+// The herd's head counts, its fertility rate in percent, and the cattle and
+// caprine fodder, as the bishop's stock window shows them; the words and the
+// percent sign around them are the window's, in the player's language.
 std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& household);
 
 // The N of "Your herd needs N kg of fodder a year": the exact whole need from

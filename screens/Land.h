@@ -6,7 +6,8 @@ namespace havlo {
 
 enum class FarmKind;
 
-// A rank's land, as its land window words it (leading blanks included).
+// A rank's land, as its land window words it: its area, and the figures of
+// its four pasture shares in percent, a few set in by a blank.
 struct LandHolding {
     const char* area;
     const char* infield;

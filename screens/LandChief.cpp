@@ -7,8 +7,8 @@ namespace havlo {
 TFormChiefLand::TFormChiefLand(GameState&, WindowSet&)
     : TLandForm(FarmKind::Chief, {.left = 265, .top = 89},
                 LandControls({.area = QT_TRANSLATE_NOOP("Windows", "400 hectares of land, of which"),
-                              .infield = " 10%", .goodOutfield = "35%", .averageOutfield = "50%",
-                              .poorOutfield = "5%"}))
+                              .infield = " 10", .goodOutfield = "35", .averageOutfield = "50",
+                              .poorOutfield = "5"}))
 {
 }
 

@@ -10,8 +10,8 @@ namespace {
 ControlList PoorLandControls()
 {
     ControlList controls = LandControls({.area = QT_TRANSLATE_NOOP("Windows", "125 hectares of land, of which"),
-                                         .infield = " 0%", .goodOutfield = "5%", .averageOutfield = "50%",
-                                         .poorOutfield = "45%"});
+                                         .infield = " 0", .goodOutfield = "5", .averageOutfield = "50",
+                                         .poorOutfield = "45"});
     ControlSpec& box = Row(controls, "GroupBoxLand");
     box.place = {496, 40};
     box.size = {249, 169};

@@ -34,7 +34,7 @@ QString Words(const char* text) { return *text ? QCoreApplication::translate(Win
 
 QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent)
 {
-    auto* label = new QLabel(Words(spec.text), parent);
+    auto* label = new QLabel(spec.percent && *spec.text ? Percent(Text(spec.text)) : Words(spec.text), parent);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -155,6 +155,16 @@ void LinkFollowers(QWidget& window, std::span<const ControlSpec> controls, const
 }
 
 } // namespace
+
+QString Percent(const QString& figure)
+{
+    //: A percentage; %1 is its figure. Put a no-break space before the sign where the language writes one.
+    static constexpr const char* Form = QT_TRANSLATE_NOOP("Windows", "%1%");
+    //: A percentage set in by a blank, as a few shares of the land windows are; %1 is its figure. Where the sign takes a space, leave the blank out: the share has no room for both.
+    static constexpr const char* SetIn = QT_TRANSLATE_NOOP("Windows", " %1%");
+    const bool setIn = figure.startsWith(u' ');
+    return QCoreApplication::translate(WindowWords, setIn ? SetIn : Form).arg(setIn ? figure.mid(1) : figure);
+}
 
 void WriteLabel(QLabel& label, const QString& text)
 {

@@ -50,6 +50,7 @@ struct ControlSpec {
     Place place{};
     Extent size{};                  // 0 × 0 for a label that sizes itself
     const char* text = "";
+    bool percent = false;           // the text is a figure, shown as a percentage (Percent)
     int tabOrder = -1;              // among the controls of the same parent; -1 for no stop
     int maxLength = 0;              // longest text a player may type or paste; 0 for the longest any box holds
     Look look = Look::Window;
@@ -71,6 +72,11 @@ using ControlList = std::vector<ControlSpec>;
 // Throws std::logic_error for a parent named before it is made, for a name
 // that two controls bear, or for a unit that follows no label beside it.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
+
+// `figure` as a percentage, written as the player's language writes one:
+// "75%" in English, "75 %" in Danish. A figure set in by a blank (" 10")
+// keeps it where the language's form has room for it.
+QString Percent(const QString& figure);
 
 // Writes a label's text; a label that sizes itself follows its new text, and
 // so do the units that follow the label.

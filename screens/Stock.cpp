@@ -29,7 +29,7 @@ ControlList StockControls()
          .place = {8, 32}, .size = {205, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "Your animals have a fertility rate of:")},
         {.name = "LabelStockProductionFertilityAmount", .kind = Label, .parent = "GroupBoxStockAssumptions",
-         .place = {224, 32}, .size = {26, 16}, .text = "75%"},
+         .place = {224, 32}, .size = {26, 16}, .text = "75", .percent = true},
         {.name = "LabelStockProductionFertilityOut", .kind = Label, .parent = "GroupBoxStockAssumptions",
          .place = {232, 32}, .follows = "LabelStockProductionFertilityAmount"},
         {.name = "LabelStockProductionFodder", .kind = Label, .parent = "GroupBoxStockAssumptions", .place = {8, 72},

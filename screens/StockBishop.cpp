@@ -9,13 +9,13 @@ namespace havlo {
 
 namespace {
 
-// The amounts, each its figure alone; the herd lines hold words too.
+// The fodder amounts, each its figure alone; the fertility rate is a
+// percentage and the herd lines hold words too.
 struct AmountLabel {
     StockText text;
     const char* label;
 };
 constexpr AmountLabel AmountLabels[] = {
-    {StockText::FertilityRate, "LabelStockProductionFertilityAmount"},
     {StockText::CattleFodder, "LabelStockProductionCattleFodderAmount"},
     {StockText::CaprineFodder, "LabelStockProductionCaprineFodderAmount"},
 };
@@ -55,6 +55,7 @@ void TFormBishopStock::WriteStock(const std::array<std::string, StockTextCount>&
     const auto figure = [&](StockText text) { return QString::fromStdString(figures[At(text)]); };
     for (const AmountLabel& amount : AmountLabels)
         WriteLabel(Control<QLabel>(amount.label), figure(amount.text));
+    WriteLabel(Control<QLabel>("LabelStockProductionFertilityAmount"), Percent(figure(StockText::FertilityRate)));
     WriteLabel(Control<QLabel>("LabelStockBoxCattle"), tr("%1    Cattle").arg(figure(StockText::Cattle)));
     WriteLabel(Control<QLabel>("LabelStockBoxCaprine"), tr("%1    Sheep and Goats").arg(figure(StockText::Caprines)));
     WriteLabel(Control<QLabel>("LabelStockProductionHerdFodder"),

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>10% (of income)</source>
-        <translation>10 % (af indtægt)</translation>
+        <translation>10&#xa0;% (af indtægt)</translation>
     </message>
     <message>
         <source>Rents (from tenants):</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>House Image</source>
-        <translation>Husbillede</translation>
+        <translation>Gårdens huse</translation>
     </message>
     <message>
         <source>The Year is 1050</source>
@@ -507,6 +507,16 @@
     <message>
         <source>125 hectares of land, of which</source>
         <translation>125 hektar jord, heraf</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is its figure. Put a no-break space before the sign where the language writes one.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source> %1%</source>
+        <extracomment>A percentage set in by a blank, as a few shares of the land windows are; %1 is its figure. Where the sign takes a space, leave the blank out: the share has no room for both.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

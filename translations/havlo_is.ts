@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM is unknown; the available ones are %2</source>
-        <translation>verkvangurinn &apos;%1&apos; í QT_QPA_PLATFORM er óþekktur; tiltækir eru %2</translation>
+        <translation>verkvangurinn &apos;%1&apos; í QT_QPA_PLATFORM er óþekktur; tiltækir verkvangar eru %2</translation>
     </message>
     <message>
         <source>the platform &apos;%1&apos; named in QT_QPA_PLATFORM opened no screen; leave QT_QPA_PLATFORM unset for the desktop&apos;s display</source>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Pasture yield, % of maximum normal yield</source>
-        <translation>Afrakstur beitar, % af besta venjulega afrakstri</translation>
+        <translation>Afrakstur beitar, % af mesta eðlilega afrakstri</translation>
     </message>
     <message>
         <source>% of maximum normal yield</source>
-        <translation>% af besta venjulega afrakstri</translation>
+        <translation>% af mesta eðlilega afrakstri</translation>
     </message>
     <message>
         <source>Household Size</source>
@@ -507,6 +507,16 @@
     <message>
         <source>Help on stock production</source>
         <translation>Leiðbeiningar um búfjárrækt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is its figure. Put a no-break space before the sign where the language writes one.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source> %1%</source>
+        <extracomment>A percentage set in by a blank, as a few shares of the land windows are; %1 is its figure. Where the sign takes a space, leave the blank out: the share has no room for both.</extracomment>
+        <translation> %1%</translation>
     </message>
 </context>
 <context>

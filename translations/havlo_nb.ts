@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>10% (of income)</source>
-        <translation>10% (av inntekt)</translation>
+        <translation>10&#xa0;% (av inntekt)</translation>
     </message>
     <message>
         <source>Rents (from tenants):</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>House Image</source>
-        <translation>Husbilde</translation>
+        <translation>Bilde av huset</translation>
     </message>
     <message>
         <source>The Year is 1050</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Chief households&apos; share, % of farm rents</source>
-        <translation>Høvdinggårdenes andel, % av landskylda</translation>
+        <translation>Høvdinggårdenes andel, % av landskyld</translation>
     </message>
     <message>
         <source>% of farm rents</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Bondi households&apos; share, % of farm rents</source>
-        <translation>Bondegårdenes andel, % av landskylda</translation>
+        <translation>Bondegårdenes andel, % av landskyld</translation>
     </message>
     <message>
         <source>Number of Tenant Households</source>
@@ -507,6 +507,16 @@
     <message>
         <source>125 hectares of land, of which</source>
         <translation>125 hektar jord, derav</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is its figure. Put a no-break space before the sign where the language writes one.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source> %1%</source>
+        <extracomment>A percentage set in by a blank, as a few shares of the land windows are; %1 is its figure. Where the sign takes a space, leave the blank out: the share has no room for both.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@ declare -A words_nb=(
     [ocean]="Atlanterhavet"  [greenland]="GRØNLAND"  [iceland]="Island"
     [faroes]="Færøyene"  [norway]="Norge"
     [helluland]="Helluland"  [markland]="Markland"  [vinland]="Vinland"
-    [east]="Austerbygd"  [west]="Vesterbygd"
+    [east]="Østerbygden"  [west]="Vesterbygden"
     [banner]="Nord-Atlanteren, år 1050"
     [to_greenland]="Seilrute til Grønland"  [by_iceland]="Ruter via Island"
     [to_vinland]="Ferder til Vinland"  [settlement]="Norrøn bygd"

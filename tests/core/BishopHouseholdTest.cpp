@@ -27,10 +27,10 @@ TEST(BishopYearCycle, ThreeAdvancesFromDefaults)
     const ScenarioParameters scenario = DefaultScenario();
 
     EXPECT_EQ(BishopStockTexts(household),
-              (StockTexts{"121", "50", "0%", "0", "0"}));
+              (StockTexts{"121", "50", "0", "0", "0"}));
     EXPECT_EQ(HerdFodderNeed(household, fodder), "");
 
-    const StockTexts afterFirst{"121", "50", "75%", "4400", "700"};
+    const StockTexts afterFirst{"121", "50", "75", "4400", "700"};
     for (const int year : {1051, 1052, 1053}) {
         SCOPED_TRACE(year);
         EXPECT_EQ(AdvanceYear(household, scenario, fodder), year);
@@ -65,7 +65,7 @@ TEST(BishopYearCycle, ScenarioIsCopiedOnlyAtFirstAdvance)
 
     EXPECT_EQ(household.Working, DefaultScenario());
     EXPECT_EQ(BishopStockTexts(household),
-              (StockTexts{"121", "50", "75%", "4400", "700"}));
+              (StockTexts{"121", "50", "75", "4400", "700"}));
     EXPECT_EQ(fodder.TotalNeed, 567400.0f);
 }
 
@@ -78,7 +78,7 @@ TEST(BishopYearCycle, StockTextsShowNegativeValues)
     household.Working.CattleFodder = Int32Max;
     household.Working.CaprineFodder = -1;
     EXPECT_EQ(BishopStockTexts(household),
-              (StockTexts{"-3", "-2147483648", "-75%", "2147483647", "-1"}));
+              (StockTexts{"-3", "-2147483648", "-75", "2147483647", "-1"}));
 }
 
 TEST(BishopYearCycle, YearStopsAtLargest)

@@ -423,8 +423,9 @@ private slots:
 
     // Every text whole inside its window or box, no two controls over each
     // other but for the pictures that carry labels by design, every label's
-    // text within the width the design gives it, texts on one line and texts
-    // beside buttons TextGap apart, each unit clear of its amount.
+    // text within the width the design gives it (but a percentage, a figure
+    // that grows by the space a language sets before its sign), texts on one
+    // line and texts beside buttons TextGap apart, each unit clear of its amount.
     void textsFitAndStandApart_data() { AllWindowsInEveryLanguage_data(); }
     void textsFitAndStandApart()
     {
@@ -434,7 +435,8 @@ private slots:
             return;
         for (const ControlSpec& spec : form->Controls()) {
             const auto* label = *spec.name ? form->findChild<QLabel*>(spec.name) : nullptr;
-            if (spec.size.width > 0 && spec.look != havlo::Look::Title && label && label->pixmap().isNull())
+            if (spec.size.width > 0 && spec.look != havlo::Look::Title && !spec.percent && label &&
+                label->pixmap().isNull())
                 QVERIFY2(label->sizeHint().width() <= spec.size.width,
                          qPrintable(QString("%1 is %2 px wide, its room %3 px")
                                         .arg(spec.name)
@@ -557,6 +559,47 @@ private slots:
         // The key variables keep their decimal point in every language.
         windows->FormInput->ButtonDefaultValuesClick();
         QCOMPARE(windows->FormInput->Control<QLineEdit>("EditInputHouseholdFloor").text(), QString("1.5"));
+    }
+
+    // Every percentage of the windows written alike, as the language writes
+    // one: the stock windows' fertility, the bishop's from play (none
+    // before), the land windows' shares and the community's levels; a share
+    // set in by a blank keeps it where no space stands before the sign.
+    void percentagesAsTheLanguageWritesThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sign");  // what follows the figure
+        QTest::addColumn<QString>("setIn"); // the chief's infield, set in by the design
+        const QString spaced = QStringLiteral("\u00a0%");
+        QTest::newRow("English") << QString() << "%" << " 10%";
+        QTest::newRow("da") << QString("da") << spaced << "10" + spaced;
+        QTest::newRow("nb") << QString("nb") << spaced << "10" + spaced;
+        QTest::newRow("is") << QString("is") << "%" << " 10%";
+        QTest::newRow("sv") << QString("sv") << spaced << "10" + spaced;
+    }
+    void percentagesAsTheLanguageWritesThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sign);
+        QFETCH(QString, setIn);
+        StartGameIn(language);
+        const auto shown = [](const char* window, const char* label) {
+            Form(window)->EnsureBuilt();
+            return Control<QLabel>(window, label)->text();
+        };
+        // The bishop's fertility is empty, sign and all, until the household writes it.
+        QCOMPARE(shown("FormBishopStock", "LabelStockProductionFertilityAmount"), QString());
+        WritePlayedTexts();
+        for (const char* stock : {"FormBishopStock", "FormChiefStock", "FormBondiStock", "FormPoorStock"})
+            QCOMPARE(shown(stock, "LabelStockProductionFertilityAmount"), "75" + sign);
+        const char* shares[] = {"LabelLandInfieldArea", "LabelLandOutfieldArea", "LabelLandOutfield2Area",
+                                "LabelLandOutfield3Area"};
+        const char* bishops[] = {"40", "50", "10", "0"};
+        for (std::size_t i = 0; i < std::size(shares); ++i)
+            QCOMPARE(shown("FormBishopLand", shares[i]), bishops[i] + sign);
+        QCOMPARE(shown("FormChiefLand", "LabelLandInfieldArea"), setIn);
+        for (const char* level : {"LabelSocialTitheRate", "LabelSocialRentRate"})
+            QVERIFY2(shown("FormCommunity", level).startsWith("10" + sign + " "), qPrintable(shown("FormCommunity", level)));
     }
 
     // The map's words are drawn into its picture, one picture per language.

@@ -94,7 +94,7 @@ private slots:
             << "The Year is 1050. House Image. Your Household. Numbers in household, Food Needed";
         QTest::newRow("Danish stock") << "da" << "Bishop" << "FormBishopStock"
             << "Du har disse dyr: 121 Kvæg, 50 Får og geder, samt en hest, et par grise og nogle hunde. Husdyrhold. "
-               "Dine dyrs frugtbarhed er: 75%, Dine dyr behøver dette foder: Kvæg 4400 kg/år, Får og geder 700 kg/år, "
+               "Dine dyrs frugtbarhed er: 75 %, Dine dyr behøver dette foder: Kvæg 4400 kg/år, Får og geder 700 kg/år, "
                "Din besætning behøver 567400 kg foder om året";
     }
     void windowsTellTheirLabels()
@@ -144,7 +144,7 @@ private slots:
         Form("FormBishopStock")->close();
         // What the household writes into the stock window before it shows it.
         auto& stock = static_cast<havlo::TFormBishopStock&>(*Form("FormBishopStock"));
-        stock.WriteStock({"121", "50", "80%", "4500", "800"}, "1");
+        stock.WriteStock({"121", "50", "80", "4500", "800"}, "1");
         QCOMPARE(Description("FormBishopStock"), before); // hidden: not told yet
         stock.show();
         QVERIFY2(Description("FormBishopStock").contains("80%") &&
