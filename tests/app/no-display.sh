@@ -35,7 +35,8 @@ pids+=($!)
 for _ in $(seq 100); do [[ -S $scratch/runtime/wayland-havlo ]] && break; sleep 0.1; done
 
 failures=0
-# check NAME 'WORDS|WORDS…' [VARIABLE=VALUE…]: each of WORDS must be in the line.
+# check NAME 'WORDS|WORDS…' [VARIABLE=VALUE…]: each of WORDS must be in the
+# line, and none of those written !WORDS.
 check() {
   local name=$1 expected=$2
   shift 2
@@ -44,7 +45,10 @@ check() {
   status=$?
   lines=$(printf '%s\n' "$output" | wc -l)
   IFS='|' read -ra words <<<"$expected"
-  for w in "${words[@]}"; do [[ $output == *"$w"* ]] || missing+=" \"$w\""; done
+  for w in "${words[@]}"; do
+    if [[ $w == !* ]]; then [[ $output != *"${w#!}"* ]] || missing+=" none of \"${w#!}\"";
+    else [[ $output == *"$w"* ]] || missing+=" \"$w\""; fi
+  done
   if [[ $status -ne 1 || $lines -ne 1 || -n $missing ]]; then
     echo "FAIL $name: status $status, $lines line(s), missing:${missing:- nothing}"
     printf '%s\n' "$output" | sed 's/^/    /'
@@ -57,10 +61,13 @@ check() {
 xvfb="no graphical display could be opened|'apt-get install xvfb'|'xvfb-run make run'"
 check no-display-set "$xvfb"
 check display-empty "$xvfb" DISPLAY=
-check display-without-server "$xvfb" DISPLAY=:$free
-check wayland-without-compositor "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
-# Both named, neither answering: the game's own list of platforms fails whole.
-check wayland-and-x11-without-servers "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
+# A display named that does not open is named, and no virtual one is offered.
+deadx11="the X display ':$free' did not answer or did not let the game in|XAUTHORITY|!xvfb"
+deadwayland="the Wayland display 'havlo-no-compositor' did not answer|!xvfb"
+check display-without-server "$deadx11" DISPLAY=:$free
+check wayland-without-compositor "$deadwayland" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
+check wayland-without-runtime-folder "$deadwayland" WAYLAND_DISPLAY=havlo-no-compositor
+check wayland-and-x11-without-servers "$deadx11|; $deadwayland" WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
 # In the desktop's language, the commands as they are typed: LANGUAGE before
 # the locale's own, Nynorsk read as Bokmål, and LANGUAGE left aside where the
 # messages' locale is C, as gettext leaves it.
