@@ -50,8 +50,8 @@ bool X11Answers(const char* display)
     return answered;
 }
 
-// The player's own QT_QPA_PLATFORM; the player's standard error while the application is made (-1 where it
-// is closed); the message handler before ours.
+// The player's own QT_QPA_PLATFORM; the player's standard error while the
+// application is made; the message handler before ours.
 QString playersChoice;
 int playersErrors = STDERR_FILENO;
 QtMessageHandler handlerBefore = nullptr;
@@ -91,6 +91,13 @@ void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 
 void OpenDisplay(const std::function<void()>& makeApplication)
 {
+    // A standard error the player closed leads nowhere from now on, not into
+    // the next file the game opens (Qt's event descriptors soon take its place).
+    if (::fcntl(STDERR_FILENO, F_GETFD) < 0)
+        if (const int nowhere = ::open("/dev/null", O_WRONLY); nowhere != STDERR_FILENO) {
+            ::dup2(nowhere, STDERR_FILENO);
+            ::close(nowhere);
+        }
     // What Qt and the platforms' libraries print while they open (libwayland
     // and libxcb write to the standard error themselves) is held, to be
     // dropped where nothing opened, else passed on. Without a memfd every
@@ -114,11 +121,7 @@ void OpenDisplay(const std::function<void()>& makeApplication)
     std::fflush(stderr);
     off_t at = 0;
     ::sendfile(playersErrors, held, &at, std::size_t(::lseek(held, 0, SEEK_END)));
-    // A standard error the player closed is closed again.
-    if (playersErrors < 0)
-        ::close(STDERR_FILENO);
-    else
-        ::dup2(playersErrors, STDERR_FILENO);
+    ::dup2(playersErrors, STDERR_FILENO);
     ::close(playersErrors);
     ::close(held);
 }
