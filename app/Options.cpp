@@ -68,15 +68,14 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     if (AnswerInABox(answer->text, refusal))
         return answer->status;
     std::FILE* out = refusal ? stderr : stdout;
-    if (std::fputs(answer->text.c_str(), out) >= 0 && std::fflush(out) == 0)
+    if ((std::fputs(answer->text.c_str(), out) >= 0 && std::fflush(out) == 0) || refusal)
         return answer->status;
-    // A full disk or a closed output: the help was not read, so it failed.
+    // A full disk or a closed output: the answer was not read, so it failed.
     const QString why = QString::fromLocal8Bit(std::strerror(errno));
-    const QString failed = Translated(words.get(), "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "the answer could not be written: %1"));
-    std::fputs((QStringLiteral(HAVLO_PROGRAM ": ") + failed.arg(why) + u'\n')
-                   .toLocal8Bit().constData(),
-               stderr);
-    return refusal ? answer->status : 1;
+    const char* failed = QT_TRANSLATE_NOOP("CommandLine", "the answer could not be written: %1");
+    const std::string line = HAVLO_PROGRAM ": " + Translated(words.get(), "CommandLine", failed).arg(why).toStdString();
+    std::fputs((line + '\n').c_str(), stderr);
+    return 1;
 }
 
 } // namespace havlo
