@@ -97,8 +97,9 @@ std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* word
     if (causes.isEmpty()) // no display named at all
         causes << say(QT_TRANSLATE_NOOP("DisplayHint", "no graphical display could be opened; for a virtual one, "
                                                        "install it with '%1' (as root) and start the game with '%2'"))
-                      .arg(QStringLiteral("apt-get install xvfb"),
-                           failure.fromBuildTree ? QStringLiteral("xvfb-run make run") : QStringLiteral("xvfb-run " HAVLO_PROGRAM));
+                      .arg(QStringLiteral("apt-get install xvfb"), failure.fromBuildTree
+                                                                       ? QStringLiteral("xvfb-run make run")
+                                                                       : QStringLiteral("xvfb-run " HAVLO_PROGRAM));
     return HAVLO_PROGRAM ": " + causes.join(QStringLiteral("; ")).toStdString();
 }
 
