@@ -36,10 +36,13 @@ done
 #   [proto] client 0x55d0c8e0 rq xdg_toplevel@14.set_title("HAVLO")
 #   [proto] client 0x55d0c8e0 (PID 4711) rq xdg_toplevel@15.set_title("HAVLO")
 request='\[proto\] client (0x[0-9a-f]+)( \(PID [0-9]+\))? rq'
-# The clients that titled a window "HAVLO" and painted a surface.
+# Whether a client titled a window "HAVLO" and painted a surface in the log
+# after its line FROM (a client's number may come again once it is gone).
 shown() {
-  comm -12 <(sed -En "s/.*$request xdg_toplevel@[0-9]+\.set_title\(\"HAVLO\"\).*/\1/p" "$scratch/weston.log" | sort -u) \
-    <(sed -En "s/.*$request wl_surface@[0-9]+\.attach\(wl_buffer@.*/\1/p" "$scratch/weston.log" | sort -u) | wc -l
+  local log
+  log=$(tail -n "+$(($1 + 1))" "$scratch/weston.log")
+  comm -12 <(sed -En "s/.*$request xdg_toplevel@[0-9]+\.set_title\(\"HAVLO\"\).*/\1/p" <<<"$log" | sort -u) \
+    <(sed -En "s/.*$request wl_surface@[0-9]+\.attach\(wl_buffer@.*/\1/p" <<<"$log" | sort -u) | grep -q .
 }
 
 failures=0
@@ -49,18 +52,18 @@ failures=0
 plays() {
   local name=$1 before game said
   shift
-  before=$(shown)
+  before=$(wc -l <"$scratch/weston.log")
   env -i PATH="$PATH" HOME="${HOME:-/root}" XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=wayland-havlo "$@" \
     "$program" >"$scratch/game.out" 2>&1 &
   game=$!
   pids+=("$game")
   for _ in $(seq 300); do
-    [[ $(shown) -gt $before ]] && break
+    shown "$before" && break
     sleep 0.1
   done
   said=$(grep -iE 'xcb|X11|display :' "$scratch/game.out")
-  if [[ $(shown) -le $before ]] || ! kill -0 "$game" 2>/dev/null || [[ -n $said ]]; then
-    echo "FAIL $name: the title window did not show on Wayland alone, or the game spoke of X11; it said:"
+  if ! shown "$before" || ! kill -0 "$game" 2>/dev/null || [[ -n $said ]]; then
+    echo "FAIL $name: the title window did not show natively, or the game spoke of X11; it said:"
     sed 's/^/    /' "$scratch/game.out"
     failures=$((failures + 1))
   else
