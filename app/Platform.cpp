@@ -78,10 +78,12 @@ std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* word
                                                        "leave QT_QPA_PLATFORM unset for the desktop's display"))
                       .arg(failure.chosen.join(u';'));
     else {
-        if (!failure.x11.isEmpty())
-            causes << say(QT_TRANSLATE_NOOP("DisplayHint", "the X display '%1' did not answer or did not let the "
-                                                           "game in (as another user, or with a stale XAUTHORITY)"))
+        if (!failure.x11.isEmpty() && failure.x11Listens)
+            causes << say(QT_TRANSLATE_NOOP("DisplayHint", "the X display '%1' did not let the game in (as another "
+                                                           "user, or with a stale XAUTHORITY)"))
                           .arg(failure.x11);
+        else if (!failure.x11.isEmpty())
+            causes << say(QT_TRANSLATE_NOOP("DisplayHint", "the X display '%1' did not answer")).arg(failure.x11);
         if (!failure.wayland.isEmpty() && failure.waylandAnswers && lacks(QStringLiteral("wayland")))
             causes << say(QT_TRANSLATE_NOOP("DisplayHint", "the Wayland display '%1' needs Qt's Wayland platform, "
                                                            "which is not installed; install it with '%2' (as root)"))

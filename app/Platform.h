@@ -55,6 +55,7 @@ QStringList PlatformsAvailable(const QStringList& folders);
 struct DisplayFailure {
     QStringList chosen{};    // the platforms the player named in QT_QPA_PLATFORM
     QString x11{};           // DISPLAY where named: that display did not open
+    bool x11Listens = false; // an X server takes connections there, so it refused the game
     QString wayland{};       // WAYLAND_DISPLAY where named
     bool waylandAnswers = false; // a compositor accepts a connection there
     QStringList available{}; // the platforms this Qt has; none where not known

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include <fcntl.h>
+#include <netdb.h>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
@@ -13,9 +14,11 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "Language.h"
@@ -24,30 +27,72 @@ namespace havlo {
 
 namespace {
 
+// True when something accepts a connection at `address`.
+bool Accepts(const sockaddr* address, socklen_t length, int family)
+{
+    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool accepted = ::connect(socket, address, length) == 0;
+    ::close(socket);
+    return accepted;
+}
+
+// True when something accepts a connection on the Unix socket `path`, or
+// on the abstract one of that name.
+bool AcceptsLocal(const QByteArray& path, bool abstract = false)
+{
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if (path.size() + abstract >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path + abstract, path.constData(), path.size());
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + abstract + path.size());
+    return Accepts(reinterpret_cast<const sockaddr*>(&address), length, AF_UNIX);
+}
+
 // True when a Wayland compositor accepts a connection at `display` (a name in
 // XDG_RUNTIME_DIR, or a whole path), as libwayland would reach it.
 bool WaylandAnswers(const QString& display)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QByteArray path = (display.startsWith(u'/') ? display : runtime + u'/' + display).toLocal8Bit();
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    if ((!display.startsWith(u'/') && runtime.isEmpty()) || path.size() >= qsizetype(sizeof address.sun_path))
+    if (!display.startsWith(u'/') && runtime.isEmpty())
         return false;
-    std::memcpy(address.sun_path, path.constData(), path.size());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool answered = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(socket);
-    return answered;
+    return AcceptsLocal((display.startsWith(u'/') ? display : runtime + u'/' + display).toLocal8Bit());
 }
 
 // True when the X server of `display` lets this client in, as Qt's X11
 // platform would connect (the server's refusal goes to the held errors).
-bool X11Answers(const char* display)
+bool X11LetsIn(const char* display)
 {
     xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool answered = xcb_connection_has_error(connection) == 0;
+    const bool in = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
-    return answered;
+    return in;
+}
+
+// True when an X server listens at `display`, where it would take the
+// connection that X11LetsIn makes: on this machine by its sockets, else on
+// its host's TCP port.
+bool X11Listens(const QString& display)
+{
+    char* host = nullptr;
+    int number = 0;
+    if (!xcb_parse_display(display.toLocal8Bit().constData(), &host, &number, nullptr))
+        return false;
+    const std::string name = host;
+    std::free(host);
+    if (name.empty() || name == "unix") {
+        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
+        return AcceptsLocal(socket, true) || AcceptsLocal(socket);
+    }
+    addrinfo* found = nullptr;
+    const addrinfo wanted{.ai_flags = 0, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM, .ai_protocol = 0,
+                          .ai_addrlen = 0, .ai_addr = nullptr, .ai_canonname = nullptr, .ai_next = nullptr};
+    if (::getaddrinfo(name.c_str(), std::to_string(6000 + number).c_str(), &wanted, &found) != 0)
+        return false;
+    bool listens = false;
+    for (const addrinfo* address = found; address && !listens; address = address->ai_next)
+        listens = Accepts(address->ai_addr, address->ai_addrlen, address->ai_family);
+    ::freeaddrinfo(found);
+    return listens;
 }
 
 // The player's own QT_QPA_PLATFORM; the player's standard error while the
@@ -65,11 +110,12 @@ QtMessageHandler handlerBefore = nullptr;
         folders << named;
     for (const QString& plugins : QCoreApplication::libraryPaths())
         folders << plugins + QStringLiteral("/platforms");
-    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString x11 = qEnvironmentVariable("DISPLAY"), wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     std::error_code error;
     const std::string line =
         NoDisplayLine({.chosen = PlatformsNamed(playersChoice),
-                       .x11 = qEnvironmentVariable("DISPLAY"),
+                       .x11 = x11,
+                       .x11Listens = !x11.isEmpty() && X11Listens(x11),
                        .wayland = wayland,
                        .waylandAnswers = !wayland.isEmpty() && WaylandAnswers(wayland),
                        .available = PlatformsAvailable(folders),
@@ -110,7 +156,7 @@ void OpenDisplay(const std::function<void()>& makeApplication)
     playersChoice = qEnvironmentVariable("QT_QPA_PLATFORM");
     const char* x11 = std::getenv("DISPLAY");
     if (const auto platform = PlatformToAsk(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), x11,
-                                            [x11] { return X11Answers(x11); }))
+                                            [x11] { return X11LetsIn(x11); }))
         qputenv("QT_QPA_PLATFORM", QByteArray(platform->data(), qsizetype(platform->size())));
     handlerBefore = qInstallMessageHandler(WatchOpening);
     makeApplication();

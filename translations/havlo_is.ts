@@ -59,16 +59,20 @@
         <translation>enginn myndrænn skjár opnaðist; settu upp sýndarskjá með &apos;%1&apos; (sem root) og ræstu leikinn með &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>the X display &apos;%1&apos; did not answer or did not let the game in (as another user, or with a stale XAUTHORITY)</source>
-        <translation>X-skjárinn &apos;%1&apos; svaraði ekki eða hleypti leiknum ekki inn (sem annar notandi eða með úrelta XAUTHORITY)</translation>
-    </message>
-    <message>
         <source>the Wayland display &apos;%1&apos; answered, but Qt&apos;s Wayland platform could not open it</source>
         <translation>Wayland-skjárinn &apos;%1&apos; svaraði, en Wayland-verkvangur Qt gat ekki opnað hann</translation>
     </message>
     <message>
         <source>the Wayland display &apos;%1&apos; did not answer</source>
         <translation>Wayland-skjárinn &apos;%1&apos; svaraði ekki</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not let the game in (as another user, or with a stale XAUTHORITY)</source>
+        <translation>X-skjárinn &apos;%1&apos; hleypti leiknum ekki inn (sem annar notandi eða með úrelta XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not answer</source>
+        <translation>X-skjárinn &apos;%1&apos; svaraði ekki</translation>
     </message>
 </context>
 <context>

@@ -59,16 +59,20 @@
         <translation>ingen grafisk skärm kunde öppnas; installera en virtuell med &apos;%1&apos; (som root) och starta spelet med &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>the X display &apos;%1&apos; did not answer or did not let the game in (as another user, or with a stale XAUTHORITY)</source>
-        <translation>X-skärmen &apos;%1&apos; svarade inte eller släppte inte in spelet (som en annan användare eller med en inaktuell XAUTHORITY)</translation>
-    </message>
-    <message>
         <source>the Wayland display &apos;%1&apos; answered, but Qt&apos;s Wayland platform could not open it</source>
         <translation>Wayland-skärmen &apos;%1&apos; svarade, men Qt:s Wayland-plattform kunde inte öppna den</translation>
     </message>
     <message>
         <source>the Wayland display &apos;%1&apos; did not answer</source>
         <translation>Wayland-skärmen &apos;%1&apos; svarade inte</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not let the game in (as another user, or with a stale XAUTHORITY)</source>
+        <translation>X-skärmen &apos;%1&apos; släppte inte in spelet (som en annan användare eller med en inaktuell XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not answer</source>
+        <translation>X-skärmen &apos;%1&apos; svarade inte</translation>
     </message>
 </context>
 <context>

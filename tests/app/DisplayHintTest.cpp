@@ -193,7 +193,7 @@ TEST_P(NoDisplayLineTest, SaysWhatFailedAndWhatHelpsInOneLine)
 }
 
 const std::vector<std::string> virtualDisplay{"xvfb"};
-const std::string deadX11 = "the X display ':987' did not answer or did not let the game in";
+const std::string deadX11 = "the X display ':987' did not answer";
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, NoDisplayLineTest,
@@ -207,8 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"no graphical display could be opened", "'apt-get install xvfb'", "'xvfb-run havlo'"},
                  {"make run"}},
         // A display named that did not open is what to mend, not the lack of one.
-        LineCase{"DeadX11", {.x11 = ":987", .available = withWayland, .fromBuildTree = true}, {deadX11, "XAUTHORITY"},
-                 virtualDisplay},
+        LineCase{"DeadX11", {.x11 = ":987", .available = withWayland, .fromBuildTree = true}, {deadX11},
+                 {"xvfb", "XAUTHORITY", "let the game in"}},
+        // A server that listens, yet did not let the game in, refused it.
+        LineCase{"RefusingX11",
+                 {.x11 = "localhost:10.0", .x11Listens = true, .available = withWayland},
+                 {"the X display 'localhost:10.0' did not let the game in", "XAUTHORITY"},
+                 {"xvfb", "did not answer"}},
         LineCase{"DeadWayland",
                  {.wayland = "wayland-9", .available = withWayland},
                  {"the Wayland display 'wayland-9' did not answer"},
@@ -219,8 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"not installed", "xvfb"}},
         LineCase{"BothDead",
                  {.x11 = ":987", .wayland = "wayland-9", .available = withWayland},
-                 {deadX11 + " (as another user, or with a stale XAUTHORITY); the Wayland display 'wayland-9' did not "
-                            "answer"},
+                 {deadX11 + "; the Wayland display 'wayland-9' did not answer"},
                  virtualDisplay},
         LineCase{"LiveWaylandWithoutQtsPlugin",
                  {.wayland = "wayland-1", .waylandAnswers = true, .available = withoutWayland},
@@ -311,17 +315,16 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"Swedish", "sv",
                                  "havlo: ingen grafisk skärm kunde öppnas; installera en virtuell med "
                                  "'apt-get install xvfb' (som root) och starta spelet med 'xvfb-run havlo'"},
-                    LanguageCase{"DeadX11English", "",
-                                 "havlo: the X display ':987' did not answer or did not let the game in (as another "
-                                 "user, or with a stale XAUTHORITY)",
-                                 {.x11 = ":987"}},
-                    LanguageCase{"DeadX11Danish", "da",
-                                 "havlo: X-skærmen ':987' svarede ikke eller lukkede ikke spillet ind (som en anden "
-                                 "bruger eller med en forældet XAUTHORITY)",
-                                 {.x11 = ":987"}},
+                    LanguageCase{"RefusingX11English", "",
+                                 "havlo: the X display ':987' did not let the game in (as another user, or with a "
+                                 "stale XAUTHORITY)",
+                                 {.x11 = ":987", .x11Listens = true}},
+                    LanguageCase{"RefusingX11Danish", "da",
+                                 "havlo: X-skærmen ':987' lukkede ikke spillet ind (som en anden bruger eller med en "
+                                 "forældet XAUTHORITY)",
+                                 {.x11 = ":987", .x11Listens = true}},
                     LanguageCase{"BothDeadIcelandic", "is",
-                                 "havlo: X-skjárinn ':987' svaraði ekki eða hleypti leiknum ekki inn (sem annar "
-                                 "notandi eða með úrelta XAUTHORITY); Wayland-skjárinn 'wayland-9' svaraði ekki",
+                                 "havlo: X-skjárinn ':987' svaraði ekki; Wayland-skjárinn 'wayland-9' svaraði ekki",
                                  {.x11 = ":987", .wayland = "wayland-9"}},
                     LanguageCase{"DeadWaylandSwedish", "sv", "havlo: Wayland-skärmen 'wayland-9' svarade inte",
                                  {.wayland = "wayland-9"}},

@@ -27,10 +27,11 @@ for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 x11=:$(head -n1 "$scratch/display")
 
 # An X server that lets in only the holder of its cookie, as a display does
-# for another user or with a stale XAUTHORITY.
+# for another user or with a stale XAUTHORITY; on its sockets here and on
+# TCP, as an X display forwarded by ssh is reached.
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -f "$scratch/cookie" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$scratch/cookie" -nolisten tcp -noreset -screen 0 640x480x24 3>"$scratch/locked" 2>/dev/null &
+Xvfb -displayfd 3 -auth "$scratch/cookie" -listen tcp -noreset -screen 0 640x480x24 3>"$scratch/locked" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $scratch/locked ]] && break; sleep 0.1; done
 locked=:$(head -n1 "$scratch/locked")
@@ -72,15 +73,18 @@ xvfb="no graphical display could be opened|'apt-get install xvfb'|'xvfb-run make
 check no-display-set "$xvfb"
 check display-empty "$xvfb" DISPLAY=
 # A display named that does not open is named, and no virtual one is offered.
-deadx11="the X display ':$free' did not answer or did not let the game in|XAUTHORITY|!xvfb"
+deadx11="the X display ':$free' did not answer|!XAUTHORITY|!xvfb"
 deadwayland="the Wayland display 'havlo-no-compositor' did not answer|!xvfb"
 check display-without-server "$deadx11" DISPLAY=:$free
 check wayland-without-compositor "$deadwayland" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
 check wayland-without-runtime-folder "$deadwayland" WAYLAND_DISPLAY=havlo-no-compositor
 check wayland-and-x11-without-servers "$deadx11|; $deadwayland" WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
 # The server's own refusal ("Authorization required …") is not shown beside the line.
-refused="the X display '$locked' did not answer or did not let the game in|!xvfb|!uthori"
+refused="the X display '$locked' did not let the game in|XAUTHORITY|!xvfb|!uthori|!'$locked' did not answer"
 check display-refusing "$refused" DISPLAY=$locked XAUTHORITY="$scratch/no-cookie"
+check display-refusing-by-tcp "the X display 'localhost$locked' did not let the game in|!uthori" \
+  DISPLAY=localhost$locked XAUTHORITY="$scratch/no-cookie"
+check display-by-tcp-without-server "the X display 'localhost:$free' did not answer" DISPLAY=localhost:$free
 check display-refusing-beside-dead-wayland "$refused|; $deadwayland" DISPLAY=$locked XAUTHORITY="$scratch/no-cookie" \
   WAYLAND_DISPLAY=havlo-no-compositor
 # Installed, outside any checkout: the command that starts the installed game.
@@ -99,9 +103,9 @@ check no-display-icelandic "enginn myndrænn skjár opnaðist|'apt-get install x
 check no-display-swedish "ingen grafisk skärm kunde öppnas|'apt-get install xvfb'|'xvfb-run make run'" LANG=sv_SE.UTF-8
 check no-display-language-in-c "$xvfb" LANGUAGE=da LC_ALL=C.UTF-8 LANG=da_DK.UTF-8
 # Each display that did not open, in Danish and Icelandic.
-danishx11="X-skærmen ':$free' svarede ikke eller lukkede ikke spillet ind|XAUTHORITY|!xvfb"
+danishx11="X-skærmen ':$free' svarede ikke|!XAUTHORITY|!xvfb"
 check display-without-server-danish "$danishx11" LANGUAGE=da LANG=en_GB.UTF-8 DISPLAY=:$free
-check display-refusing-danish "X-skærmen '$locked' svarede ikke eller lukkede ikke spillet ind|!uthori" \
+check display-refusing-danish "X-skærmen '$locked' lukkede ikke spillet ind|XAUTHORITY|!uthori" \
   LANGUAGE=da LANG=en_GB.UTF-8 DISPLAY=$locked XAUTHORITY="$scratch/no-cookie"
 check wayland-without-compositor-danish "Wayland-skærmen 'havlo-no-compositor' svarede ikke|!xvfb" \
   LANGUAGE=da LANG=en_GB.UTF-8 WAYLAND_DISPLAY=havlo-no-compositor
