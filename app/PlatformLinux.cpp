@@ -84,8 +84,8 @@ bool X11Listens(const QString& display)
         return AcceptsLocal(socket, true) || AcceptsLocal(socket);
     }
     addrinfo* found = nullptr;
-    const addrinfo wanted{.ai_flags = 0, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM, .ai_protocol = 0,
-                          .ai_addrlen = 0, .ai_addr = nullptr, .ai_canonname = nullptr, .ai_next = nullptr};
+    addrinfo wanted{};
+    wanted.ai_socktype = SOCK_STREAM;
     if (::getaddrinfo(name.c_str(), std::to_string(6000 + number).c_str(), &wanted, &found) != 0)
         return false;
     bool listens = false;
