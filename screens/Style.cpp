@@ -65,30 +65,22 @@ QColor Standing(const QColor& from, const std::vector<QColor>& behind)
     return best;
 }
 
-// A one-pixel edge along the inside of `rect`, over Fusion's outline, its
-// corners as round as Fusion's; or a circle, over a radio mark's.
-void DrawEdge(QPainter& painter, const QRectF& rect, const QColor& colour, bool circle = false)
+// A frame `width` pixels wide along the inside of `rect`, `corner` pixels
+// short of each corner: filled, which costs a paint far less than a stroke.
+void DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour, int width, int corner = 0)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour);
-    painter.setBrush(Qt::NoBrush);
-    if (circle)
-        painter.drawEllipse(rect.adjusted(0.5, 0.5, -0.5, -0.5));
-    else
-        painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    painter.restore();
+    const int across = rect.width() - 2 * corner, down = rect.height() - 2 * corner;
+    painter.fillRect(rect.left() + corner, rect.top(), across, width, colour);
+    painter.fillRect(rect.left() + corner, rect.bottom() + 1 - width, across, width, colour);
+    painter.fillRect(rect.left(), rect.top() + corner, width, down, colour);
+    painter.fillRect(rect.right() + 1 - width, rect.top() + corner, width, down, colour);
 }
 
-// A ring two pixels wide along the inside of `rect`.
-void DrawRing(QPainter& painter, const QRect& rect, const QColor& colour)
-{
-    painter.save();
-    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
-    painter.restore();
-}
+// A one-pixel edge over Fusion's outline, whose rounded corners stay Fusion's.
+void DrawEdge(QPainter& painter, const QRect& rect, const QColor& colour) { DrawFrame(painter, rect, colour, 1, 1); }
+
+// The focus mark: a ring two pixels wide.
+void DrawRing(QPainter& painter, const QRect& rect, const QColor& colour) { DrawFrame(painter, rect, colour, 2); }
 
 // Fusion draws every control; the edges and the focus mark go over it. Fusion
 // marks the focus only in a window where it has moved by key: every window
@@ -145,10 +137,15 @@ public:
             if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
                 DrawRing(*painter, rect.adjusted(1, 1, -1, -1), MarksFor(option->palette).second);
             break;
-        case PE_IndicatorRadioButton: {
+        case PE_IndicatorRadioButton: { // a circle over Fusion's
             const int side = std::min(rect.width(), rect.height());
-            DrawEdge(*painter, QRect(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side),
-                     MarksFor(option->palette).first, true);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(MarksFor(option->palette).first);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(QRectF(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2,
+                                        side, side).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
             break;
         }
         case PE_FrameGroupBox: { // below the title, as Fusion places it, with 3 pixels more
