@@ -3,19 +3,19 @@
 clicks alone, as a player on a small screen would, and checks that every
 control clicked on the way lies within the mouse's reach: wholly inside the
 screen's work area (the screen less its panels) and inside the visible part
-of its window, that every window's title bar is on the work area, and that a
-window scrolls one way only where the work area has no more room that way.
-Run by
-run-reach.sh, which gives it a display with a window manager and a panel, the
-accessibility bus and the running game.
+of its window, that every window's frame lies wholly on the work area, in
+the screen's pixels as the window manager frames it, and that a window
+scrolls one way only where the work area has no more room that way. Run by
+run-reach.sh, which gives it a display with a window manager and a panel,
+the accessibility bus and the running game.
 
 The accessibility tree only tells where each control is; every act on the
 game is a click (or a turn of the wheel, to scroll a control into view) at a
 point of the screen, through xdotool. The tree gives places in the game's
 logical pixels, the X tools in the screen's: --scale is the game's
 QT_SCALE_FACTOR between the two, which may be fractional. A control out of
-reach, a title bar off the work area, or a window that scrolls where it had
-room to grow, is a fault: it is told at once, the road goes on through the
+reach, a frame off the work area, or a window that scrolls where it had room
+to grow, is a fault: it is told at once, the road goes on through the
 control's accessible action, and the run fails at its end with every fault
 met, so that one run shows all that a player cannot reach.
 """
@@ -164,7 +164,10 @@ class Reach(road.Road):
             self.fault(f"the title bar of '{name}' is {bar}, not on the work area {self.area}")
         else:
             step(f"'{name}' shows, client area {client}, title bar {bar} on the work area {self.area}")
-        self.check_scrolling(window, Rect(frame_x, frame_y, bar.width, client.height + top + bottom))
+        frame = Rect(frame_x, frame_y, bar.width, client.height + top + bottom)
+        if not self.area.contains(frame):
+            self.fault(f"the frame of '{name}' is {frame}, not wholly on the work area {self.area}")
+        self.check_scrolling(window, frame)
         self.picture(name)
         return client
 
