@@ -37,9 +37,9 @@ ControlList HouseholdControls()
          .size = {85, 16}, .text = QT_TRANSLATE_NOOP("Windows", "Food Needed")},
         {.name = "ButtonDistrictGo", .kind = Button, .place = {88, 448}, .size = {169, 25},
          .text = QT_TRANSLATE_NOOP("Windows", "View Your Community"), .tabOrder = 1},
+        // Named for the stock, it opens the land window.
         {.name = "ButtonStockGo", .kind = Button, .place = {88, 408}, .size = {169, 25},
-         .text = QT_TRANSLATE_NOOP("Windows", "View Your Land"),
-         .tabOrder = 2},
+         .text = QT_TRANSLATE_NOOP("Windows", "View Your Land"), .tabOrder = 2},
         {.name = "ButtonHouseholdInfo", .kind = Button, .place = {120, 208}, .size = {129, 25},
          .text = QT_TRANSLATE_NOOP("Windows", "More Information..."), .tabOrder = 3},
         {.name = "ButtonStockDetails", .kind = Button, .place = {88, 368}, .size = {169, 25},
@@ -97,13 +97,13 @@ void THouseholdForm::Wire()
 {
     Control<QPushButton>("ButtonDistrictGo").setFocus();
     OnClick(Control<QPushButton>("ButtonStockDetails"), this, &THouseholdForm::ButtonStockDetailsClick);
-    OnClick(Control<QPushButton>("ButtonStockGo"), this, &THouseholdForm::ButtonStockGoClick);
+    OnClick(Control<QPushButton>("ButtonStockGo"), this, &THouseholdForm::ButtonStockGoClick); // the land
     OnClick(Control<QPushButton>("ButtonDistrictGo"), this, &THouseholdForm::ButtonDistrictGoClick);
     OnClick(Control<QPushButton>("ButtonDecisionNextYearGo"), this, &THouseholdForm::ButtonDecisionNextYearGoClick);
 }
 
 void THouseholdForm::ButtonStockDetailsClick() { windows_.Stock(kind_)->ShowForm(); }
-void THouseholdForm::ButtonStockGoClick() { windows_.Land(kind_)->ShowForm(); }
+void THouseholdForm::ButtonStockGoClick() { windows_.Land(kind_)->ShowForm(); } // "View Your Land"
 void THouseholdForm::ButtonDistrictGoClick() { windows_.FormCommunity->ShowForm(); }
 
 } // namespace havlo

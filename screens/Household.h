@@ -27,7 +27,7 @@ public:
                    ControlList controls = HouseholdControls());
 
     virtual void ButtonStockDetailsClick();
-    void ButtonStockGoClick();
+    void ButtonStockGoClick(); // "View Your Land": the land window, whatever the name says
     void ButtonDistrictGoClick();
     // Only the bishop's household moves in time.
     virtual void ButtonDecisionNextYearGoClick() {}

@@ -9,32 +9,34 @@ namespace {
 
 // Logical pixels stand for device pixels at the monitor's scale. Where it is
 // fractional, a logical pixel is one device pixel or two: Qt rounds each size
-// and place it is given (qRound), and the monitor's and the frame's logical
-// sizes that it tells are themselves rounded from device pixels, so they are
-// taken on the safe side, each the farthest the device pixels it was
-// rounded from may reach: an edge that the frame must stay within inward, a
-// frame's width outward. At a whole scale they are taken as whole pixels.
+// and place it is given to the nearest device pixel, a half either way (Low,
+// High), and the monitor's and the frame's logical sizes that it tells are
+// themselves rounded from device pixels, so they are taken on the safe side,
+// each the farthest the device pixels it was rounded from may reach: an edge
+// that the frame must stay within inward, a frame's width outward. At a whole
+// scale they are taken as whole pixels.
 struct DevicePixels {
     double scale;
     bool fractional = scale != std::floor(scale);
-    int Of(int logical) const { return static_cast<int>(std::lround(logical * scale)); }
+    int Low(int logical) const { return static_cast<int>(std::ceil(logical * scale - 0.5)); }
+    int High(int logical) const { return static_cast<int>(std::floor(logical * scale + 0.5)); }
     // The most device pixels that a logical width rounded from.
     int Most(int logical) const
     {
-        return fractional ? static_cast<int>(std::ceil((logical + 0.5) * scale)) - 1 : Of(logical);
+        return fractional ? static_cast<int>(std::ceil((logical + 0.5) * scale)) - 1 : High(logical);
     }
     // The fewest.
     int Fewest(int logical) const
     {
-        return fractional ? static_cast<int>(std::ceil((logical - 0.5) * scale)) : Of(logical);
+        return fractional ? static_cast<int>(std::ceil((logical - 0.5) * scale)) : High(logical);
     }
     // The longest logical length that is no more than `device` pixels.
     int Within(int device) const
     {
         int logical = std::max(0, static_cast<int>(std::floor(device / scale)));
-        while (Of(logical + 1) <= device)
+        while (High(logical + 1) <= device)
             ++logical;
-        while (logical > 0 && Of(logical) > device)
+        while (logical > 0 && High(logical) > device)
             --logical;
         return logical;
     }
@@ -61,13 +63,14 @@ Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const
     // The same in device pixels, from a logical place: false where no
     // logical place puts the frame wholly within [from, to).
     const auto ontoDevice = [&](int& place, int origin, int near, int client, int far, int from, int to) {
-        const int length = device.Most(near) + device.Of(client) + device.Most(far);
-        const auto at = [&](int logical) { return device.Of(logical - origin); };
-        while (at(place) + length > to && at(place) > from)
+        const int length = device.Most(near) + device.High(client) + device.Most(far);
+        const auto start = [&](int logical) { return device.Low(logical - origin); };
+        const auto end = [&](int logical) { return device.High(logical - origin) + length; };
+        while (end(place) > to && start(place) > from)
             --place;
-        while (at(place) < from)
+        while (start(place) < from)
             ++place;
-        return at(place) + length <= to;
+        return end(place) <= to;
     };
     for (;;) {
         QSize client =

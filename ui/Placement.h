@@ -39,8 +39,8 @@ struct Fit {
 //
 // Every length is in logical pixels, which stand for `scale` device pixels
 // each: at a fractional scale the frame lies wholly on `area` in device
-// pixels too, as Qt rounds them, and is a pixel smaller where no logical
-// place would put it there.
+// pixels too, whichever way Qt rounds a half pixel, and is a pixel smaller
+// where no logical place would put it there.
 Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& monitor, const QRect& area,
                 int scrollBar, double scale = 1);
 

@@ -1,20 +1,20 @@
 #include "Style.h"
 
 #include <QApplication>
-#include <QColor>
-#include <QFontMetrics>
+#include <QEvent>
 #include <QGroupBox>
-#include <QLinearGradient>
+#include <QImage>
 #include <QPainter>
-#include <QPalette>
-#include <QPen>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <initializer_list>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace havlo {
 
@@ -35,199 +35,174 @@ double Contrast(const QColor& one, const QColor& other)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor Mixed(const QColor& from, const QColor& to, double share)
-{
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
 // The colour nearest `from`, on its way to black or to white, that stands at
-// least `ratio` against every one of `behind`; the palette's own colour where
-// it already does. A palette whose backgrounds are light and dark at once
-// may allow none: then the one that stands best.
-QColor Standing(const QColor& from, std::initializer_list<QColor> behind, double ratio)
+// least 3.3:1 against every one of `behind` (a little above the 3:1 asked of
+// a control's boundary and of a focus mark, so that rounding in the drawing
+// never takes it under); the palette's own colour where it already does. A
+// palette whose backgrounds are light and dark at once may allow none: then
+// the one that stands best.
+QColor Standing(const QColor& from, const std::vector<QColor>& behind)
 {
-    const auto weakest = [behind](const QColor& colour) {
+    const auto weakest = [&behind](const QColor& colour) {
         double least = 21;
         for (const QColor& background : behind)
             least = std::min(least, Contrast(colour, background));
         return least;
     };
+    const auto mixed = [&from](double to, double share) {
+        const auto channel = [&](double value) { return static_cast<float>(value + (to - value) * share); };
+        return QColor::fromRgbF(channel(from.redF()), channel(from.greenF()), channel(from.blueF()));
+    };
     constexpr int Steps = 40;
     QColor best = from;
     double bestContrast = weakest(from);
-    for (int step = 0; step <= Steps; ++step)
-        for (const QColor& end : {QColor(Qt::black), QColor(Qt::white)}) {
-            const QColor colour = Mixed(from, end, static_cast<double>(step) / Steps);
-            const double contrast = weakest(colour);
-            if (contrast >= ratio)
-                return colour;
-            if (contrast > bestContrast) {
+    for (int step = 1; step <= Steps && bestContrast < 3.3; ++step)
+        for (const double to : {0.0, 1.0})
+            if (const QColor colour = mixed(to, double(step) / Steps); weakest(colour) > bestContrast) {
                 best = colour;
-                bestContrast = contrast;
+                bestContrast = weakest(colour);
             }
-        }
     return best;
 }
 
-// A little above the 3:1 asked of a control's boundary and of a focus mark,
-// so that rounding in the drawing never takes it under.
-constexpr double EdgeContrast = 3.3;
-
-// The darkest a button's face is drawn: pressed, or at the foot of its shading.
-QColor ButtonShade(const QPalette& palette) { return palette.color(QPalette::Button).darker(110); }
-
-// The edge of a control: against the window it stands on and the field or
-// face it closes in.
-QColor EdgeColour(const QPalette& palette)
+// A frame `width` pixels wide along the inside of `rect`, `corner` pixels
+// short of each corner: filled, which costs a paint far less than a stroke.
+void DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour, int width, int corner = 0)
 {
-    return Standing(palette.color(QPalette::Window),
-                    {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button),
-                     ButtonShade(palette)},
-                    EdgeContrast);
+    const int across = rect.width() - 2 * corner, down = rect.height() - 2 * corner;
+    painter.fillRect(rect.left() + corner, rect.top(), across, width, colour);
+    painter.fillRect(rect.left() + corner, rect.bottom() + 1 - width, across, width, colour);
+    painter.fillRect(rect.left(), rect.top() + corner, width, down, colour);
+    painter.fillRect(rect.right() + 1 - width, rect.top() + corner, width, down, colour);
 }
 
-// The focus mark, in the palette's highlight where that stands out enough
-// against the window, the text fields and the buttons it lies on.
-QColor FocusColour(const QPalette& palette)
-{
-    return Standing(palette.color(QPalette::Highlight),
-                    {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button),
-                     ButtonShade(palette)},
-                    EdgeContrast);
-}
+// A one-pixel edge over Fusion's outline, whose rounded corners stay Fusion's.
+void DrawEdge(QPainter& painter, const QRect& rect, const QColor& colour) { DrawFrame(painter, rect, colour, 1, 1); }
 
-// Corners as round as Fusion's.
-constexpr qreal Rounding = 2.0;
+// The focus mark: a ring two pixels wide.
+void DrawRing(QPainter& painter, const QRect& rect, const QColor& colour) { DrawFrame(painter, rect, colour, 2); }
 
-// A one-pixel edge along the inside of `rect`, its straight runs on whole pixels.
-void DrawEdge(QPainter& painter, const QRect& rect, const QColor& colour)
-{
-    painter.setPen(QPen(colour, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), Rounding, Rounding);
-}
-
-// A ring two pixels wide along the inside of `rect`.
-void DrawRing(QPainter& painter, const QRect& rect, const QColor& colour)
-{
-    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
-}
-
-// Fusion leaves this much room above a group box's frame beyond its title.
-constexpr int GroupBoxTitleGap = 3;
-
+// Fusion draws every control; the edges and the focus mark go over it. Fusion
+// marks the focus only in a window where it has moved by key: every window
+// counts as one, so that the mark shows from the moment the window opens.
 class GameStyle final : public QProxyStyle {
 public:
     GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->isWindow())
+            widget->installEventFilter(this);
+    }
+
+    // Qt forgets at each show of a window that the focus has moved by key there.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return QProxyStyle::eventFilter(watched, event);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_IndicatorRadioButton) { // its focus is marked round its caption, not on its mark
+            QStyleOption plain(*option);
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+        const QRect& rect = option->rect;
         switch (element) {
         case PE_FrameFocusRect:
-            return DrawFocusMark(*option, *painter);
-        case PE_PanelButtonCommand:
-            return DrawButtonPanel(*option, *painter);
+            if (!(option->state & State_KeyboardFocusChange))
+                break;
+            // Over a picture, whose colours the mark cannot know (a background
+            // colour that is fully transparent), it is black lined with white:
+            // against any colour one of the two stands at 4.5:1 or more.
+            if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+                focus && focus->backgroundColor.isValid() && focus->backgroundColor.alpha() == 0) {
+                DrawRing(*painter, rect, Qt::black);
+                DrawRing(*painter, rect.adjusted(2, 2, -2, -2), Qt::white);
+            } else {
+                DrawRing(*painter, rect, MarksFor(option->palette).second);
+            }
+            break;
+        case PE_PanelButtonCommand: // Fusion's button draws no focus frame of its own
         case PE_FrameLineEdit:
-            return DrawTextBoxFrame(*option, *painter);
-        case PE_IndicatorRadioButton:
-            return DrawRadioMark(*option, *painter);
-        case PE_FrameGroupBox:
-            return DrawGroupBoxFrame(*option, *painter, widget);
+            DrawEdge(*painter, rect, MarksFor(option->palette).first);
+            if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+                DrawRing(*painter, rect.adjusted(1, 1, -1, -1), MarksFor(option->palette).second);
+            break;
+        case PE_IndicatorRadioButton: { // a circle over Fusion's
+            const int side = std::min(rect.width(), rect.height());
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(MarksFor(option->palette).first);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(QRectF(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2,
+                                        side, side).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
+            break;
+        }
+        case PE_FrameGroupBox: { // below the title, as Fusion places it, with 3 pixels more
+            const auto* box = qobject_cast<const QGroupBox*>(widget);
+            const int title = box && !box->isCheckable() && box->title().isEmpty()
+                                  ? 0
+                                  : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                             option->fontMetrics.height());
+            DrawEdge(*painter, rect.adjusted(0, title + 3, 0, 0), MarksFor(option->palette).first);
+            break;
+        }
         default:
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            break;
         }
     }
 
 private:
-    // Drawn whenever the control holds the focus, keyboard or not. Over a
-    // picture, whose colours the mark cannot know (a background colour that
-    // is fully transparent), it is black lined with white: against any colour
-    // one of the two stands at 4.5:1 or more.
-    static void DrawFocusMark(const QStyleOption& option, QPainter& painter)
+    using Key = std::array<QRgb, 4>;
+    using Marks = std::pair<QColor, QColor>; // the edge, from the window's colour; the focus mark, from the highlight
+
+    // Worked out once for each set of the palette's colours they depend on:
+    // a palette changed, or another look, works them out again.
+    const Marks& MarksFor(const QPalette& palette) const
     {
-        const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(&option);
-        painter.save();
-        if (focus && focus->backgroundColor.isValid() && focus->backgroundColor.alpha() == 0) {
-            DrawRing(painter, option.rect, Qt::black);
-            DrawRing(painter, option.rect.adjusted(2, 2, -2, -2), Qt::white);
-        } else {
-            DrawRing(painter, option.rect, FocusColour(option.palette));
+        const auto colour = [&palette](QPalette::ColorRole role) { return palette.color(role).rgba(); };
+        const Key key{colour(QPalette::Window), colour(QPalette::Base), colour(QPalette::Button),
+                      colour(QPalette::Highlight)};
+        if (const auto known = std::ranges::find(marks_, key, &std::pair<Key, Marks>::first); known != marks_.end())
+            return known->second;
+        const std::vector<QColor> behind = Behind(palette);
+        marks_.emplace_back(key, Marks{Standing(palette.color(QPalette::Window), behind),
+                                       Standing(palette.color(QPalette::Highlight), behind)});
+        return marks_.back().second;
+    }
+    mutable std::vector<std::pair<Key, Marks>> marks_;
+
+    // What an edge or a focus mark lies on: the window, a text box's field,
+    // and the colours Fusion gives a button inside its outline, across and
+    // down its middle, raised, under the pointer, pressed and focused.
+    std::vector<QColor> Behind(const QPalette& palette) const
+    {
+        std::set<QRgb> colours{palette.color(QPalette::Window).rgb(), palette.color(QPalette::Base).rgb()};
+        QImage face(16, 24, QImage::Format_RGB32);
+        for (const State state : {State(State_Raised), State(State_MouseOver), State(State_Sunken),
+                                  State_HasFocus | State_KeyboardFocusChange}) {
+            QStyleOptionButton option;
+            option.palette = palette;
+            option.rect = face.rect();
+            option.state = State_Enabled | state;
+            QPainter painter(&face);
+            baseStyle()->drawPrimitive(PE_PanelButtonCommand, &option, &painter);
+            for (int y = 1; y < face.height() - 1; ++y)
+                colours.insert(face.pixel(face.width() / 2, y));
+            for (int x = 1; x < face.width() - 1; ++x)
+                colours.insert(face.pixel(x, face.height() / 2));
         }
-        painter.restore();
-    }
-
-    static void DrawButtonPanel(const QStyleOption& option, QPainter& painter)
-    {
-        const QColor face = option.palette.color(QPalette::Button);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (option.state & (State_Sunken | State_On)) {
-            painter.setBrush(ButtonShade(option.palette));
-        } else {
-            QLinearGradient gradient(option.rect.topLeft(), option.rect.bottomLeft());
-            const bool over = (option.state & State_MouseOver) && (option.state & State_Enabled);
-            gradient.setColorAt(0, face.lighter(over ? 110 : 104));
-            gradient.setColorAt(1, face.darker(over ? 102 : 106)); // lighter than ButtonShade
-            painter.setBrush(gradient);
-        }
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(option.rect), Rounding, Rounding);
-        DrawEdge(painter, option.rect, EdgeColour(option.palette));
-        if (option.state & State_HasFocus) // Fusion's button draws no focus frame of its own
-            DrawRing(painter, option.rect.adjusted(1, 1, -1, -1), FocusColour(option.palette));
-        painter.restore();
-    }
-
-    // Fusion has filled the field; a text box that holds the focus shows the
-    // mark inside its edge.
-    static void DrawTextBoxFrame(const QStyleOption& option, QPainter& painter)
-    {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        DrawEdge(painter, option.rect, EdgeColour(option.palette));
-        if (option.state & State_HasFocus)
-            DrawRing(painter, option.rect.adjusted(1, 1, -1, -1), FocusColour(option.palette));
-        painter.restore();
-    }
-
-    static void DrawRadioMark(const QStyleOption& option, QPainter& painter)
-    {
-        const int side = std::min(option.rect.width(), option.rect.height());
-        const QRectF circle(option.rect.x() + (option.rect.width() - side) / 2,
-                            option.rect.y() + (option.rect.height() - side) / 2, side, side);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor field = option.palette.color(QPalette::Base);
-        painter.setBrush(option.state & State_Sunken ? field.darker(110) : field);
-        painter.setPen(QPen(EdgeColour(option.palette), 1));
-        painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
-        if (option.state & State_On) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(option.palette.color(QPalette::Text));
-            const qreal inset = side * 0.3;
-            painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
-        }
-        painter.restore();
-    }
-
-    // Below the title, as Fusion places it.
-    void DrawGroupBoxFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) const
-    {
-        const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int titleHeight = box && !box->isCheckable() && box->title().isEmpty()
-                                    ? 0
-                                    : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, &option, widget),
-                                               option.fontMetrics.height());
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        DrawEdge(painter, option.rect.adjusted(0, titleHeight + GroupBoxTitleGap, 0, 0),
-                 EdgeColour(option.palette));
-        painter.restore();
+        return {colours.begin(), colours.end()};
     }
 };
 

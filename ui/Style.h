@@ -2,9 +2,10 @@
 
 namespace havlo {
 
-// The game draws its controls in Qt's Fusion style with two things more, in
-// the game's light look and in whatever look the desktop gives through Qt's
-// platform theme (a dark one too), every colour taken from the palette:
+// The game draws its controls in Qt's Fusion style with two things more,
+// drawn over Fusion's own, in the game's light look and in whatever look the
+// desktop gives through Qt's platform theme (a dark one too), every colour
+// taken from the palette and worked out once for it:
 // - the edges of text boxes, buttons, radio marks and group boxes stand at
 //   least 3:1 against the window behind them;
 // - the control that holds the focus shows a mark 2 pixels wide, at least

@@ -3,22 +3,26 @@
 clicks alone, as a player on a small screen would, and checks that every
 control clicked on the way lies within the mouse's reach: wholly inside the
 screen's work area (the screen less its panels) and inside the visible part
-of its window, and that every window's title bar is on the work area. Run by
-run-reach.sh, which gives it a display with a window manager and a panel, the
-accessibility bus and the running game.
+of its window, that every window's frame lies wholly on the work area, in
+the screen's pixels as the window manager frames it, and that a window
+scrolls one way only where the work area has no more room that way. Run by
+run-reach.sh, which gives it a display with a window manager and a panel,
+the accessibility bus and the running game.
 
 The accessibility tree only tells where each control is; every act on the
 game is a click (or a turn of the wheel, to scroll a control into view) at a
 point of the screen, through xdotool. The tree gives places in the game's
 logical pixels, the X tools in the screen's: --scale is the game's
-QT_SCALE_FACTOR between the two. A control out of reach, or a title bar off
-the work area, is a fault: it is told at once, the road goes on through the
+QT_SCALE_FACTOR between the two, which may be fractional. A control out of
+reach, a frame off the work area, or a window that scrolls where it had room
+to grow, is a fault: it is told at once, the road goes on through the
 control's accessible action, and the run fails at its end with every fault
 met, so that one run shows all that a player cannot reach.
 """
 
 import argparse
 import faulthandler
+import math
 import subprocess
 import sys
 import time
@@ -97,10 +101,15 @@ class Reach(road.Road):
     # --- where things are on the screen -------------------------------------
 
     def on_screen(self, accessible):
-        """The accessible's rectangle in the screen's pixels."""
+        """The accessible's rectangle in the screen's pixels, its edges rounded
+        as Qt rounds them."""
         box = accessible.get_extents(Atspi.CoordType.SCREEN)
-        s = self.scale
-        return Rect(box.x * s, box.y * s, box.width * s, box.height * s)
+
+        def pixel(logical):
+            return math.floor(logical * self.scale + 0.5)
+
+        x, y = pixel(box.x), pixel(box.y)
+        return Rect(x, y, pixel(box.x + box.width) - x, pixel(box.y + box.height) - y)
 
     @staticmethod
     def client(x_id):
@@ -119,7 +128,7 @@ class Reach(road.Road):
         map), with its client area and frame extents."""
         self.fresh()
         want = self.on_screen(window)
-        slack = self.scale + 1  # a logical pixel rounded on the way is up to `scale` of the screen's
+        slack = math.ceil(self.scale) + 1  # a logical pixel rounded on the way is up to `scale` of the screen's
         ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
                              capture_output=True, text=True).stdout.split()
         for x_id in ids:
@@ -147,7 +156,7 @@ class Reach(road.Road):
             time.sleep(0.2)
             return None
 
-        _, client, (left, right, top, _) = self.wait_for(f"the window '{name}' to be framed and stay put", probe)
+        _, client, (left, right, top, bottom) = self.wait_for(f"the window '{name}' to be framed and stay put", probe)
         frame_x, frame_y = client.x - left, client.y - top
         bar = Rect(frame_x, frame_y, client.width + left + right, top)
         if not (self.area.y <= frame_y and frame_y + top <= self.area.bottom
@@ -155,8 +164,28 @@ class Reach(road.Road):
             self.fault(f"the title bar of '{name}' is {bar}, not on the work area {self.area}")
         else:
             step(f"'{name}' shows, client area {client}, title bar {bar} on the work area {self.area}")
+        frame = Rect(frame_x, frame_y, bar.width, client.height + top + bottom)
+        if not self.area.contains(frame):
+            self.fault(f"the frame of '{name}' is {frame}, not wholly on the work area {self.area}")
+        self.check_scrolling(window, frame)
         self.picture(name)
         return client
+
+    def check_scrolling(self, window, frame):
+        """A window scrolls across only where its frame takes the work area's
+        whole width, and up and down only where it takes its whole height: a
+        window that could have been larger shows all it holds that way. A
+        logical pixel's rounding on each edge and the frame's is let pass."""
+        slack = 3 * math.ceil(self.scale)
+        for bar in self.controls(window, Role.SCROLL_BAR):
+            if not self.showing(bar):
+                continue
+            box = self.on_screen(bar)
+            across = box.width > box.height
+            length, room = (frame.width, self.area.width) if across else (frame.height, self.area.height)
+            if length < room - slack:
+                self.fault(f"'{window.get_name()}' scrolls {'across' if across else 'up and down'} in a frame of "
+                           f"{frame}, though the work area {self.area} has room for more")
 
     def visible(self, window, control):
         """The part of the control that the player sees: within each of its
@@ -356,7 +385,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--timeout", type=float, default=40, help="seconds for the whole road")
     parser.add_argument("--pid", type=int, required=True, help="process id of the game")
-    parser.add_argument("--scale", type=int, default=1, help="the game's QT_SCALE_FACTOR")
+    parser.add_argument("--scale", type=float, default=1, help="the game's QT_SCALE_FACTOR")
     parser.add_argument("--shots", metavar="DIR", help="save a picture of the screen as each window shows")
     args = parser.parse_args()
 

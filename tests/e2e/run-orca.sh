@@ -19,15 +19,7 @@ if [[ $(id -u) == 0 && -z ${HAVLO_ORCA_NAMESPACE:-} ]] && unshare --pid --fork -
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
 
-binary=$(realpath "$1")
-shift
-language=en
-if [[ ${1:-} == --language ]]; then
-  language=${2:-}
-  [[ $language == en || -f $here/../../translations/havlo_$language.ts ]] ||
-    { echo "the game does not speak '$language'" >&2; exit 2; }
-  shift 2
-fi
+source "$here/language.sh"
 [[ $# == 0 ]] || { echo "usage: $0 BINARY [--language LANG]" >&2; exit 2; }
 limit=${ROAD_TIMEOUT:-120}
 in_session $((limit + 30))

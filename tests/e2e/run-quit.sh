@@ -8,28 +8,10 @@
 # (metacity by default) and the game, and ends each of them again, whatever
 # happens. Needs: xvfb, dbus, xdotool, x11-utils (xprop) and the window manager.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
+source "$here/to-chooser.sh" "$@"
 
-binary=$(realpath "$1")
-manager=${2:-metacity}
-in_session 90
-
-start_manager "$manager"
-
-QT_QPA_PLATFORM=xcb "$binary" >"$work/game.log" 2>&1 &
-pids+=($!)
-game=$!
-
-shows() { [[ -n $(window "$1") ]]; }
 gone() { [[ -z $(window "$1") ]]; }
 
-await shows HAVLO || fail "the title did not show"
-click HAVLO 340 588 # "Enter"
-await shows "" || fail "the map did not show after Enter"
-click "" 228 144
-await shows "Input Form" || fail "the input form did not show after a click on the map"
-click "Input Form" 436 20  # "Apply Default Values"
-click "Input Form" 221 580 # "Start"
-await shows "Farm Type?" || fail "the chooser did not show after Start"
 await gone "Input Form" || fail "the input form stayed after Start"
 
 # Alt+F4 is the window manager's own key: it goes to the window it has made

@@ -16,15 +16,7 @@
 # also xdotool, imagemagick, openbox and x11-utils.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
 
-binary=$(realpath "$1")
-shift
-language=en
-if [[ ${1:-} == --language ]]; then
-  language=${2:-}
-  [[ $language == en || -f $here/../../translations/havlo_$language.ts ]] ||
-    { echo "the game does not speak '$language'" >&2; exit 2; }
-  shift 2
-fi
+source "$here/language.sh"
 shots=
 scale=1
 if [[ ${1:-} == --shots ]]; then

@@ -11,18 +11,7 @@
 # order (_NET_CLIENT_LIST_STACKING, bottom first).
 # Needs: xvfb, dbus, xdotool, x11-utils (xprop, xwininfo) and the window manager.
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh" "$@"
-
-binary=$(realpath "$1")
-manager=${2:-metacity}
-in_session 90
-
-start_manager "$manager"
-
-QT_QPA_PLATFORM=xcb "$binary" >"$work/game.log" 2>&1 &
-pids+=($!)
-game=$!
-
-shows() { [[ -n $(window "$1") ]]; }
+source "$here/to-chooser.sh" "$@"
 
 # above UPPER LOWER: the window manager stacks UPPER's window over LOWER's.
 above() {
@@ -49,14 +38,6 @@ press() {
   xdotool mousemove --window "$id" "$2" "$3" click 1
 }
 
-await shows HAVLO || fail "the title did not show"
-click HAVLO 340 588 # "Enter"
-await shows "" || fail "the map did not show after Enter"
-click "" 228 144
-await shows "Input Form" || fail "the input form did not show after a click on the map"
-click "Input Form" 436 20  # "Apply Default Values"
-click "Input Form" 221 580 # "Start"
-await shows "Farm Type?" || fail "the chooser did not show after Start"
 
 chooser=$(window "Farm Type?")
 xprop -id "$chooser" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE _NET_WM_ALLOWED_ACTIONS >"$work/chooser"

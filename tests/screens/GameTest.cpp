@@ -249,6 +249,7 @@ private slots:
         QTest::addColumn<QString>("opened");
         for (const QString rank : {"Bishop", "Chief", "Bondi", "Poor"}) {
             QTest::addRow("%s stock", qPrintable(rank)) << rank << "ButtonStockDetails" << "Form" + rank + "Stock";
+            // "ButtonStockGo" is "View Your Land".
             QTest::addRow("%s land", qPrintable(rank)) << rank << "ButtonStockGo" << "Form" + rank + "Land";
             QTest::addRow("%s community", qPrintable(rank)) << rank << "ButtonDistrictGo" << "FormCommunity";
         }
@@ -305,7 +306,7 @@ private slots:
         QFETCH(QRect, box);
         StartFarm();
         Choose(rank);
-        Click(Button("Form" + rank + "Household", "ButtonStockGo"));
+        Click(Button("Form" + rank + "Household", "ButtonStockGo")); // "View Your Land"
         const QString land = "Form" + rank + "Land";
         QStringList shown;
         for (const char* label : {"LabelLandArea", "LabelLandInfieldArea", "LabelLandOutfieldArea",
@@ -358,7 +359,7 @@ private slots:
         for (bool escape : {true, false}) {
             const char* how = escape ? "Escape" : "closed";
             QTest::addRow("stock, %s", how) << "ButtonStockDetails" << "FormBishopStock" << escape;
-            QTest::addRow("land, %s", how) << "ButtonStockGo" << "FormBishopLand" << escape;
+            QTest::addRow("land, %s", how) << "ButtonStockGo" << "FormBishopLand" << escape; // "View Your Land"
             QTest::addRow("community, %s", how) << "ButtonDistrictGo" << "FormCommunity" << escape;
         }
     }
@@ -409,7 +410,7 @@ private slots:
         havlo::TForm* household = Form("FormChiefHousehold");
         QVERIFY(QTest::qWaitForWindowActive(household));
         Click(Button("FormChiefHousehold", "ButtonStockDetails"));
-        Click(Button("FormChiefHousehold", "ButtonStockGo"));
+        Click(Button("FormChiefHousehold", "ButtonStockGo")); // "View Your Land"
         QVERIFY(QTest::qWaitForWindowActive(Form("FormChiefLand")));
         Form("FormChiefStock")->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form("FormChiefStock")));
@@ -437,6 +438,7 @@ private slots:
         Choose("Bondi");
         QVERIFY(QTest::qWaitForWindowActive(Form("FormBondiHousehold")));
         const QStringList order = TabChain(13);
+        // "ButtonStockGo" is "View Your Land".
         QCOMPARE(order, (QStringList{"ButtonDistrictGo", "ButtonStockGo", "ButtonHouseholdInfo", "ButtonStockDetails",
                                      "EditCowCull", "EditCaprineCull", "ButtonDecision", "ButtonDecisionNextYearGo",
                                      "EditDecisionBoxSeals", "EditDecisionCaribou", "ButtonDecisionCatch",

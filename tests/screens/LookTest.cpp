@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -78,11 +77,13 @@ double StrongestFrom(const QImage& image, QPoint outside, QPoint from, QPoint st
 class LookTest : public ScreenFixture {
     Q_OBJECT
 
-    // Shows the window alone, active, in the look given.
-    havlo::TForm* ShowIn(const QString& window, bool dark)
+    // Shows the window of the row alone, active, in the row's look.
+    havlo::TForm* ShowRow()
     {
-        if (dark)
-            QApplication::setPalette(AdwaitaDark());
+        QFETCH(QString, window);
+        QFETCH(bool, dark);
+        static const QPalette light = QApplication::palette();
+        QApplication::setPalette(dark ? AdwaitaDark() : light);
         havlo::TForm* form = Form(window);
         form->ShowForm();
         if (!QTest::qWaitForWindowActive(form))
@@ -118,11 +119,7 @@ private slots:
     // against its background, large text at 3:1.
     void edgesAndTextStandOut()
     {
-        QFETCH(QString, window);
-        QFETCH(bool, dark);
-        const QPalette light = QApplication::palette();
-        const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
-        havlo::TForm* form = ShowIn(window, dark);
+        havlo::TForm* form = ShowRow();
         QVERIFY(form);
         if (QWidget* focus = QApplication::focusWidget())
             focus->clearFocus(); // the focus mark is not an edge
@@ -182,11 +179,7 @@ private slots:
     // focus, within the first 4 of the mark's outer bounds.
     void focusIsMarkedFromTheStart()
     {
-        QFETCH(QString, window);
-        QFETCH(bool, dark);
-        const QPalette light = QApplication::palette();
-        const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
-        havlo::TForm* form = ShowIn(window, dark);
+        havlo::TForm* form = ShowRow();
         QVERIFY(form);
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);

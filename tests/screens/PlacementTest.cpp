@@ -14,7 +14,9 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <cmath>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "Placement.h"
@@ -150,16 +152,19 @@ private slots:
     // At a fractional scale a logical pixel is one device pixel or two, and
     // the monitor's and the frame's logical sizes are rounded from device
     // pixels: the frame must still lie wholly on the monitor's free part in
-    // device pixels, as Qt rounds the client's size and the frame's place
-    // (qRound), leave it less than five logical pixels' device pixels short
-    // where it takes the room there is, and scroll both ways only where the monitor has no room
-    // for the scroll bar. The monitor is right of a 1920 × 1080 one, as on a
-    // laptop with a desk monitor; given here in device pixels.
+    // device pixels, whichever way each length and place that Qt tells or
+    // is given rounds a half pixel (to the nearest, which is all the game
+    // takes of Qt's rounding; the reach play checks Qt's own under a window
+    // manager), leave it less than five logical pixels' device pixels short
+    // where it takes the room there is, and scroll both ways only where the
+    // monitor has no room for the scroll bar. The monitor is right of a
+    // 1920 × 1080 one, as on a laptop with a desk monitor; given here in
+    // device pixels.
     void fitsInDevicePixels_data()
     {
         QTest::addColumn<double>("scale");
         QTest::addColumn<QRect>("monitor"); // device pixels
-        QTest::addColumn<int>("panel");     // device pixels at the monitor's bottom
+        QTest::addColumn<QMargins>("panels"); // device pixels the panels take at the monitor's sides
         QTest::addColumn<QMargins>("frame"); // device pixels
         QTest::addColumn<havlo::Design>("design");
         QTest::addColumn<QSize>("needed");
@@ -174,54 +179,70 @@ private slots:
             {"bishop household", {.place = {215, 351}, .size = {705, 563}}, {697, 534}},
             {"chooser", {.place = {566, 98}, .size = {256, 177}, .clientSize = true}, {256, 177}},
         };
-        const std::pair<QRect, int> monitors[] = {{{1920, 0, 1366, 768}, 0}, {{1920, 0, 1366, 768}, 41},
-                                                  {{1920, 0, 1920, 1080}, 0}, {{1920, 0, 1280, 1024}, 0}};
+        // A panel at the bottom, or a top bar and a dock on the left, as GNOME's.
+        const std::pair<QRect, QMargins> monitors[] = {
+            {{1920, 0, 1366, 768}, {}},          {{1920, 0, 1366, 768}, {0, 0, 0, 41}},
+            {{1920, 0, 1366, 768}, {41, 41, 0, 0}}, {{1920, 0, 1920, 1080}, {}},
+            {{1920, 0, 1280, 1024}, {}}};
         for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5})
-            for (const auto& [monitor, panel] : monitors)
+            for (const auto& [monitor, panels] : monitors)
                 for (const auto& [frameName, frame] : frames)
                     for (const auto& window : windows)
-                        QTest::addRow("%s at %g on %dx%d, panel %d, %s", window.name, scale, monitor.width(),
-                                      monitor.height(), panel, frameName)
-                            << scale << monitor << panel << frame << window.design << window.needed;
+                        QTest::addRow("%s at %g on %dx%d, panels %d %d %d, %s", window.name, scale, monitor.width(),
+                                      monitor.height(), panels.left(), panels.top(), panels.bottom(), frameName)
+                            << scale << monitor << panels << frame << window.design << window.needed;
     }
     void fitsInDevicePixels()
     {
         QFETCH(double, scale);
         QFETCH(QRect, monitor);
-        QFETCH(int, panel);
+        QFETCH(QMargins, panels);
         QFETCH(QMargins, frame);
         QFETCH(havlo::Design, design);
         QFETCH(QSize, needed);
-        const auto logical = [scale](int device) { return qRound(device / scale); };
-        const auto device = [scale](int logical) { return qRound(logical * scale); };
-        // What Qt tells: the monitor's corner as it is, its size and the frame rounded to logical pixels.
-        const QRect logicalMonitor(monitor.topLeft(), QSize(logical(monitor.width()), logical(monitor.height())));
-        const QRect logicalArea(monitor.topLeft(),
-                                QSize(logicalMonitor.width(), logicalMonitor.height() - logical(panel)));
-        const QMargins logicalFrame(logical(frame.left()), logical(frame.top()), logical(frame.right()),
-                                    logical(frame.bottom()));
         const int scrollBar = 14;
-        const havlo::Fit fit =
-            havlo::FitOnScreen(design, needed, logicalFrame, logicalMonitor, logicalArea, scrollBar, scale);
-        // What the window manager draws.
         const QPoint corner = monitor.topLeft();
-        const QRect outer(corner + QPoint(device(fit.place.x() - corner.x()), device(fit.place.y() - corner.y())),
-                          QSize(device(fit.client.width()), device(fit.client.height())).grownBy(frame));
-        const QRect area = monitor.adjusted(0, 0, 0, -panel);
-        QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("frame %1,%2 %3x%4 off %5,%6 %7x%8")
-                                                      .arg(outer.x()).arg(outer.y()).arg(outer.width())
-                                                      .arg(outer.height()).arg(area.x()).arg(area.y())
-                                                      .arg(area.width()).arg(area.height())));
-        const bool across = fit.client.width() < needed.width(), down = fit.client.height() < needed.height();
-        // Each of the monitor's two edges and the frame's two widths that
-        // Qt rounds, and the client's last logical pixel, may cost less than
-        // a logical pixel's device pixels.
-        if (across)
-            QVERIFY(outer.width() > area.width() - 5 * scale);
-        if (down)
-            QVERIFY(outer.height() > area.height() - 5 * scale);
-        if (across && down)
-            QVERIFY(device(needed.width() + scrollBar) + frame.left() + frame.right() > area.width());
+        const QRect area = monitor.marginsRemoved(panels);
+        // A half pixel up, or down, in what Qt tells and in what it is given;
+        // at a whole scale Qt tells a half pixel of the frame up.
+        const double halves[] = {0.5, -0.5};
+        const int toldWays = scale == std::floor(scale) ? 1 : 2;
+        for (const double toldHalf : std::span(halves, toldWays))
+            for (const double given : halves) {
+                const auto nearest = [](double value, double half) {
+                    return static_cast<int>(value == std::floor(value) + 0.5 ? value + half : std::round(value));
+                };
+                const auto logical = [&](int device) { return nearest(device / scale, toldHalf); };
+                const auto device = [&](int logical) { return nearest(logical * scale, given); };
+                // What Qt tells: the monitor's corner as it is, its size and the frame in logical pixels.
+                const QRect logicalMonitor(corner, QSize(logical(monitor.width()), logical(monitor.height())));
+                const QMargins logicalPanels(logical(panels.left()), logical(panels.top()), logical(panels.right()),
+                                             logical(panels.bottom()));
+                const QRect logicalArea = logicalMonitor.marginsRemoved(logicalPanels);
+                const QMargins logicalFrame(logical(frame.left()), logical(frame.top()), logical(frame.right()),
+                                            logical(frame.bottom()));
+                const havlo::Fit fit =
+                    havlo::FitOnScreen(design, needed, logicalFrame, logicalMonitor, logicalArea, scrollBar, scale);
+                // What the window manager draws.
+                const QPoint place(device(fit.place.x() - corner.x()), device(fit.place.y() - corner.y()));
+                const QRect outer(corner + place,
+                                  QSize(device(fit.client.width()), device(fit.client.height())).grownBy(frame));
+                QVERIFY2(area.contains(outer),
+                         qPrintable(QStringLiteral("frame %1,%2 %3x%4 off %5,%6 %7x%8, halves %9 %10")
+                                        .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
+                                        .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
+                                        .arg(toldHalf).arg(given)));
+                const bool across = fit.client.width() < needed.width(), down = fit.client.height() < needed.height();
+                // Each of the monitor's two edges and the frame's two widths that
+                // Qt rounds, and the client's last logical pixel, may cost less than
+                // a logical pixel's device pixels.
+                if (across)
+                    QVERIFY(outer.width() > area.width() - 5 * scale);
+                if (down)
+                    QVERIFY(outer.height() > area.height() - 5 * scale);
+                if (across && down)
+                    QVERIFY(device(needed.width() + scrollBar) + frame.left() + frame.right() > area.width());
+            }
     }
 
     // Each window's design: its outer frame's place and either its outer

@@ -58,7 +58,7 @@ class SpeechTest : public ScreenFixture {
         Choose(rank);
         const QString household = "Form" + rank + "Household";
         Click(Control<QPushButton>(household, "ButtonDecisionNextYearGo"));
-        for (const char* button : {"ButtonStockDetails", "ButtonStockGo", "ButtonDistrictGo"})
+        for (const char* button : {"ButtonStockDetails", "ButtonStockGo" /* "View Your Land" */, "ButtonDistrictGo"})
             Click(Control<QPushButton>(household, button));
     }
 
