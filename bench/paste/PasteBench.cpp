@@ -114,7 +114,7 @@ int main(int argc, char* argv[])
         int refused = 0;
         for (int run = 0; run < runs; ++run) {
             const ForeignClipboard owner(file);
-            QSignalSpy refusals(box, &havlo::OneLineEdit::pasteRefused);
+            QSignalSpy refusals(box, &havlo::OneLineEdit::refused);
             QElapsedTimer clock;
             clock.start();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); // answered when it returns
