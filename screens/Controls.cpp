@@ -295,8 +295,9 @@ void OneLineEdit::contextMenuEvent(QContextMenuEvent* event)
 }
 
 // A drop lands at its place and replaces no selection, so it is judged in the
-// room beside the whole text. A refused drop is taken as the line edit takes
-// one whose text its validator refuses, and leaves no drop mark behind.
+// room beside the whole text; the line edit then drops the text so judged. A
+// refused drop is taken as the line edit takes one whose text its validator
+// refuses, and leaves no drop mark behind.
 void OneLineEdit::dropEvent(QDropEvent* event)
 {
     const QString dropped = event->mimeData()->text();
@@ -307,16 +308,12 @@ void OneLineEdit::dropEvent(QDropEvent* event)
         QLineEdit::dragLeaveEvent(&leave);
         return;
     }
-    if (put.size() == dropped.size()) {
-        QLineEdit::dropEvent(event);
-        return;
-    }
     QMimeData line;
     line.setText(put.toString());
-    QDropEvent without(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers());
-    QLineEdit::dropEvent(&without);
-    event->setDropAction(without.dropAction());
-    event->setAccepted(without.isAccepted());
+    QDropEvent judged(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers());
+    QLineEdit::dropEvent(&judged);
+    event->setDropAction(judged.dropAction());
+    event->setAccepted(judged.isAccepted());
 }
 
 namespace {

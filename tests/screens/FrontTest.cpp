@@ -529,6 +529,134 @@ private slots:
             QVERIFY(!edit->isUndoAvailable());
     }
 
+    // A screen reader's write lands where it says, as a paste there would:
+    // one edit that the player can undo, offsets beyond the text at its end.
+    void aScreenReaderWritesWhereItSays_data()
+    {
+        QTest::addColumn<QString>("write"); // insert, replace, delete
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("insert in the middle") << "insert" << 2 << 2 << "7" << "44700";
+        QTest::newRow("insert at the start") << "insert" << 0 << 0 << "1" << "14400";
+        QTest::newRow("insert beyond the end") << "insert" << 99 << 99 << "1" << "44001";
+        QTest::newRow("insert before the start") << "insert" << -5 << -5 << "1" << "14400";
+        QTest::newRow("replace two") << "replace" << 1 << 3 << "99" << "4990";
+        QTest::newRow("replace to beyond the end") << "replace" << 2 << 99 << "1" << "441";
+        QTest::newRow("replace, a terminal's copy") << "replace" << 0 << 4 << "75\n" << "75";
+        QTest::newRow("delete two") << "delete" << 1 << 3 << "" << "40";
+        QTest::newRow("delete all") << "delete" << 0 << 4 << "" << "";
+        QTest::newRow("delete backwards") << "delete" << 3 << 1 << "" << "4400";
+    }
+    void aScreenReaderWritesWhereItSays()
+    {
+        QFETCH(QString, write);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        OpenInput();
+        Defaults();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        QSignalSpy refused(box, &havlo::OneLineEdit::refused);
+        QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+        if (write == "insert")
+            editable->insertText(start, text);
+        else if (write == "replace")
+            editable->replaceText(start, end, text);
+        else
+            editable->deleteText(start, end);
+        QCOMPARE(box->text(), after);
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(box->isUndoAvailable(), after != "4400");
+        box->undo();
+        QCOMPARE(box->text(), QString("4400"));
+    }
+
+    // What a screen reader reads of a box is what Qt's own line edit gives it.
+    void aBoxReadsAsQtsLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected"); // characters before the cursor; 0 for none
+        QTest::newRow("the cursor at the end") << "4400" << 4 << 0;
+        QTest::newRow("the cursor inside") << "1.5" << 1 << 0;
+        QTest::newRow("all selected") << "4400" << 4 << 4;
+        QTest::newRow("part selected") << "75 100" << 5 << 2;
+        QTest::newRow("empty") << "" << 0 << 0;
+    }
+    void aBoxReadsAsQtsLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, selected);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        QLineEdit twin(box->parentWidget());
+        twin.setGeometry(box->geometry());
+        twin.setFont(box->font());
+        twin.show();
+        QList<QAccessibleInterface*> both;
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(box), &twin}) {
+            edit->setText(text);
+            edit->setCursorPosition(cursor - selected);
+            edit->cursorForward(true, selected);
+            both << QAccessible::queryAccessibleInterface(edit);
+        }
+        QCOMPARE(both[0]->object(), box);
+        const auto read = [](QAccessibleInterface* edit) {
+            QAccessibleTextInterface* text = edit->textInterface();
+            QStringList said{edit->text(QAccessible::Value), QString::number(edit->role()),
+                             QString::number(edit->state().editable), QString::number(edit->state().selectableText),
+                             QString::number(text->characterCount()), QString::number(text->cursorPosition()),
+                             QString::number(text->selectionCount()), text->text(0, text->characterCount()),
+                             QString::number(edit->editableTextInterface() != nullptr)};
+            int start = 0, end = 0;
+            text->selection(0, &start, &end);
+            said << QString("selection %1 %2").arg(start).arg(end);
+            for (int offset = 0; offset < text->characterCount(); ++offset)
+                for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+                    said << text->textAtOffset(offset, boundary, &start, &end) + QString(" %1 %2").arg(start).arg(end);
+                    said << text->textBeforeOffset(offset, boundary, &start, &end) + QString(" %1 %2").arg(start).arg(end);
+                    said << text->textAfterOffset(offset, boundary, &start, &end) + QString(" %1 %2").arg(start).arg(end);
+                }
+            return said;
+        };
+        QCOMPARE(read(both[0]), read(both[1]));
+    }
+
+    // Each character's place on the screen, as a screen reader or magnifier
+    // asks for it, is where the box draws it: the offset at its left part is
+    // its own, also when a long text is scrolled to its end.
+    void charactersArePlacedWhereTheyShow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fits") << "4400";
+        QTest::newRow("scrolled") << QString(40, u'9') + "12345";
+    }
+    void charactersArePlacedWhereTheyShow()
+    {
+        QFETCH(QString, text);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        box->setText(text); // the cursor at the end, the text scrolled so that the end shows
+        QAccessibleTextInterface* reached = QAccessible::queryAccessibleInterface(box)->textInterface();
+        const QRect shown(box->mapToGlobal(QPoint()), box->size());
+        int placed = 0;
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect character = reached->characterRect(offset);
+            QVERIFY(character.width() > 0 && character.height() > 0);
+            if (!shown.contains(character))
+                continue; // scrolled out of sight
+            ++placed;
+            QCOMPARE(reached->offsetAtPoint(QPoint(character.left() + character.width() / 4, character.center().y())),
+                     offset);
+        }
+        QVERIFY(placed >= 4); // at least "2345" or "4400" in sight
+        QVERIFY(reached->characterRect(int(text.size())).isNull());
+    }
+
     void tabFollowsTheDesignOrder()
     {
         OpenInput();
