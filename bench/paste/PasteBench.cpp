@@ -3,14 +3,15 @@
 // reader's insert and paste through the accessibility bus (AT-SPI's
 // InsertText and PasteText, sent from a connection of its own as Orca or a
 // test tool sends them). For each: the time from the key or call to its
-// answer, and the memory the game keeps after it. The clipboard is owned by
+// answer, and the memory the game keeps after it; at the end, the processor
+// time of the second after the last, which an idle game does not use. The clipboard is owned by
 // another program, as a player's is, so that the text crosses the X server as
 // it does in play.
 //   havlo_paste_bench [--runs N] [--sizes MB,MB...]
 // It starts its own Xvfb, session bus (whose accessibility bus starts as the
 // game asks for it) and one xclip per paste, and ends them again.
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -27,11 +28,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "Controls.h"
 #include "Form.h"
@@ -53,6 +56,14 @@ double ResidentMiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
+}
+
+// The processor time this process has used, ms.
+double CpuMs()
+{
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 + (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
 }
 
 // The clipboard given to an xclip that serves it until it is ended, and
@@ -208,5 +219,8 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("resident before the first paste %.1f MiB, after the last %.1f MiB\n", first, ResidentMiB());
+    const double busy = CpuMs();
+    QTest::qWait(1000);
+    std::printf("processor time in the second after the last: %.1f ms\n", CpuMs() - busy);
     return 0;
 }
