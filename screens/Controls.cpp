@@ -144,6 +144,15 @@ public:
         if (index == 0)
             Box().deselect();
     }
+    // Qt's own search for the end of the word or sentence at an offset never
+    // returns from the text's end; there the one at the offset is the one that
+    // ends the text. A screen reader asks so as the cursor comes to the end.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        const bool atTheEnd = offset > 0 && offset == characterCount() &&
+                              (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary);
+        return QAccessibleTextInterface::textAtOffset(atTheEnd ? offset - 1 : offset, boundary, start, end);
+    }
     int cursorPosition() const override { return Box().cursorPosition(); }
     void setCursorPosition(int position) override { Box().setCursorPosition(position); }
     void scrollToSubstring(int start, int end) override

@@ -626,6 +626,37 @@ private slots:
         QCOMPARE(read(both[0]), read(both[1]));
     }
 
+    // The word or sentence at the end of a box, which a screen reader asks for
+    // as the cursor comes there, is the one that ends the text.
+    void theWordAtTheEndIsTheLast_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("start");
+        QTest::newRow("one word") << "4400" << int(QAccessible::WordBoundary) << "4400" << 0;
+        QTest::newRow("two words") << "75 100" << int(QAccessible::WordBoundary) << "100" << 3;
+        QTest::newRow("a sentence") << "1.5" << int(QAccessible::SentenceBoundary) << "1.5" << 0;
+        QTest::newRow("a character") << "4400" << int(QAccessible::CharBoundary) << "" << -1;
+        QTest::newRow("empty") << "" << int(QAccessible::WordBoundary) << "" << -1;
+    }
+    void theWordAtTheEndIsTheLast()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, boundary);
+        QFETCH(QString, said);
+        QFETCH(int, start);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        box->setText(text);
+        int from = 0, to = 0;
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->textInterface()->textAtOffset(
+                     int(text.size()), QAccessible::TextBoundaryType(boundary), &from, &to),
+                 said);
+        QCOMPARE(from, start);
+        QCOMPARE(to, said.isEmpty() ? -1 : int(text.size()));
+    }
+
     // Each character's place on the screen, as a screen reader or magnifier
     // asks for it, is where the box draws it: the offset at its left part is
     // its own, also when a long text is scrolled to its end.
