@@ -253,11 +253,20 @@ bool OneLineEdit::Write(int start, int end, QStringView text)
     return true;
 }
 
-// A paste puts the clipboard's text in place of the selection, or at the cursor.
+// A paste puts the clipboard's text in place of the selection, or at the
+// cursor. The line edit's own paste of the clipboard keeps it apart from the
+// typing before it in the undo history, so it pastes a text that is judged
+// and needs no line break dropped: it reads the clipboard again, and its
+// validator judges what it makes.
 void OneLineEdit::Paste(QClipboard::Mode mode)
 {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    Write(start, start + selectionLength(), QGuiApplication::clipboard()->text(mode));
+    const int end = start + selectionLength();
+    if (mode != QClipboard::Clipboard || WithoutLastBreak(pasted).size() != pasted.size())
+        Write(start, end, pasted);
+    else if (!Refuses(pasted, text().size() - (end - start)))
+        paste();
 }
 
 void OneLineEdit::keyPressEvent(QKeyEvent* event)

@@ -529,6 +529,43 @@ private slots:
             QVERIFY(!edit->isUndoAvailable());
     }
 
+    // A paste is undone by itself, apart from the keys typed before it.
+    void aPasteIsUndoneAlone_data()
+    {
+        QTest::addColumn<bool>("byMenu"); // else by Ctrl+V
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held"); // after the paste
+        QTest::newRow("Ctrl+V") << false << "2" << "12";
+        QTest::newRow("context menu") << true << "2" << "12";
+    }
+    void aPasteIsUndoneAlone()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputChiefNo");
+        QTest::keyClick(box, Qt::Key_1);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (byMenu) {
+            QContextMenuEvent ask(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(box, &ask);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QList<QAction*> actions = menu->actions();
+            const auto paste = std::ranges::find_if(
+                actions, [](const QAction* action) { return action->text().startsWith("&Paste\t"); });
+            QVERIFY(paste != actions.end());
+            (*paste)->trigger();
+            menu->close();
+        } else {
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(box->text(), held);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("1"));
+    }
+
     // A screen reader's write lands where it says, as a paste there would:
     // one edit that the player can undo, offsets beyond the text at its end.
     void aScreenReaderWritesWhereItSays_data()
