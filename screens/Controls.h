@@ -15,19 +15,19 @@ namespace havlo {
 // paste by shortcut, context menu or middle click, a drop, and a screen
 // reader's or other assistive program's write through the box's accessible
 // interface. The rule: no longer than the box's limit, and nothing the box
-// cannot show. A key or text that breaks it is refused whole, with the
-// system's beep, before the box holds it. One line break (or CR LF) that
-// ends a text put in whole is dropped: a terminal's copy ends with one. Text
-// the game writes (setText) is not bound by the rule.
+// cannot show. A text that breaks it is refused whole before the box holds
+// it, a key that breaks it is undone, each with the system's beep. One line
+// break (or CR LF) that ends a text put in whole is dropped: a terminal's
+// copy ends with one. Text the game writes (setText) is not bound by the rule.
 class OneLineEdit final : public QLineEdit {
     Q_OBJECT
 public:
     // `limit` 0 for the longest text any box holds.
     OneLineEdit(int limit, QWidget* parent);
 
-    // Puts `text` in place of the characters from `start` to `end` (offsets
-    // beyond the text count as its end), as a paste over them would; false
-    // if it was refused.
+    // Puts `text` in place of the characters from `start` to `end` (an offset
+    // outside the text counts as its nearer end), as a paste over them would;
+    // false if it was refused.
     bool Write(int start, int end, QStringView text);
 
 signals:
