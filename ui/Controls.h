@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -10,20 +11,28 @@
 
 namespace havlo {
 
-// A one-line text box whose rule binds every way a player puts text in:
-// typing, and pasting by shortcut, context menu, middle click or drop. The
-// rule: no longer than the box's limit, and nothing the box cannot show. A
-// paste or drop that breaks it is refused whole, with the system's beep; a
-// key typed past the limit is refused silently. Text the game writes is not
-// bound by the rule.
+// A one-line text box whose rule binds every way text comes in: typing, a
+// paste by shortcut, context menu or middle click, a drop, and a screen
+// reader's or other assistive program's write through the box's accessible
+// interface. The rule: no longer than the box's limit, and nothing the box
+// cannot show. A text that breaks it is refused whole before the box holds
+// it, a key that breaks it is undone, each with the system's beep. One line
+// break (or CR LF) that ends a text put in whole is dropped: a terminal's
+// copy ends with one. Text the game writes (setText) is not bound by the rule.
 class OneLineEdit final : public QLineEdit {
     Q_OBJECT
 public:
     // `limit` 0 for the longest text any box holds.
     OneLineEdit(int limit, QWidget* parent);
 
+    // Puts `text` in place of the characters from `start` to `end` (an offset
+    // outside the text counts as its nearer end), as a paste over them would;
+    // false if it was refused.
+    bool Write(int start, int end, QStringView text);
+
 signals:
-    void pasteRefused();
+    // A key or text refused, with the beep.
+    void refused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,12 +41,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Refuses, with the beep, a pasted text that breaks the rule wherever it
-    // lands, before the box takes any of it in; true if it did.
-    bool RefusedBeforehand(const QString& pasted);
+    // Refuses, with the beep, a text that breaks the rule in the room left
+    // beside the `kept` characters of the box; true if it did.
+    bool Refuses(QStringView text, qsizetype kept);
+    void Refuse();
+    void Paste(QClipboard::Mode mode);
 
     const int limit_;
-    bool typing_ = false;
 };
 
 // A radio button that takes a click anywhere in the box its layout gives it,

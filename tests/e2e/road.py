@@ -343,6 +343,7 @@ class Road:
 
         self.wait_for(f"the defaults {defaults}", filled)
         step(f"'{words('Apply Default Values')}' filled the thirteen boxes")
+        self.write_past_the_rule(inputs, defaults)
         self.picture("Input Form", "input")
         self.press(inputs, "Start")
 
@@ -369,6 +370,30 @@ class Road:
             self.check_controls(self.window(name))
             step(f"'{words(button)}' showed '{words(name)}'")
             self.picture(name, stem)
+
+    def write_past_the_rule(self, inputs, defaults):
+        """What an assistive program writes into a box passes the box's rule,
+        as a player's paste does: past the box's limit, with a line break, or
+        10 MB, it is refused whole; a write within the rule is taken."""
+        boxes = {box.get_name(): box for box in self.controls(inputs, Role.TEXT)}
+        area = words("Pasture area, % of maximum possible pasture area")
+        fodder = words("Cattle fodder, kg/year for a mature lactating adult")
+        huge = "9" * 10_000_000
+        for name, write in ((area, lambda box: Atspi.EditableText.insert_text(box, 3, "0", 1)),
+                            (area, lambda box: Atspi.EditableText.set_text_contents(box, "1000")),
+                            (fodder, lambda box: Atspi.EditableText.insert_text(box, 4, "1\n2", 3)),
+                            (fodder, lambda box: Atspi.EditableText.insert_text(box, 4, huge, len(huge))),
+                            (fodder, lambda box: Atspi.EditableText.set_text_contents(box, huge))):
+            write(boxes[name])
+            held = {box.get_name(): self.text(box) for box in boxes.values()}
+            if held != defaults:
+                changed = {name: len(text) for name, text in held.items() if text != defaults[name]}
+                raise RoadError(f"a write past the rule changed boxes (their lengths now): {changed}")
+        Atspi.EditableText.set_text_contents(boxes[area], "90")
+        if self.text(boxes[area]) != "90":
+            raise RoadError(f"setting '{area}' to 90 left '{self.text(boxes[area])}'")
+        Atspi.EditableText.set_text_contents(boxes[area], defaults[area])
+        step("writes past a box's rule through the accessibility bus were refused whole, one within it taken")
 
     def other_ranks(self):
         """The household, stock and land of each other rank, as the chooser

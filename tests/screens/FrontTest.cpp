@@ -1,5 +1,6 @@
 // The road from the title over the map to the key variables, and the one
 // handler of failures.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -39,9 +40,14 @@ class FrontTest : public ScreenFixture {
     void Defaults() { Click(Control<QPushButton>("FormInput", "ButtonDefaultValues")); }
     void Start() { Click(Control<QPushButton>("FormInput", "ButtonInputStart")); }
 
-    // The ways a player pastes into a box, all through the box's own handling.
-    // A middle click pastes the selection, which only X11 has.
-    enum class Paste { Shortcut, ShiftInsert, Menu, Drop, MiddleClick };
+    // The ways a text comes into a box whole, all through the box's own
+    // handling: a player's paste, and a screen reader's (or any assistive
+    // program's) write through the box's accessible interface, as AT-SPI
+    // reaches it: its insert, its paste (Qt's bridge inserts the clipboard's
+    // text), its set (the text interface's replacement of the whole text), and
+    // a value set, as Windows' screen readers do. A middle click pastes the
+    // selection, which only X11 has.
+    enum class Paste { Shortcut, ShiftInsert, Menu, Drop, MiddleClick, ReaderInsert, ReaderPaste, ReaderSet, ReaderValue };
 
 private slots:
     void windowsAreCreatedInOrderAndOnlyTheTitleShows()
@@ -308,6 +314,9 @@ private slots:
         QTest::newRow("floor keeps three") << "EditInputHouseholdFloor" << "1.55" << "1.5";
         QTest::newRow("fodder has no limit") << "EditInputCattleFodder" << "12345678901234" << "12345678901234";
         QTest::newRow("fertility has no limit") << "EditInputStockFertilityRate" << "7500" << "7500";
+        QTest::newRow("rents keep three of five") << "EditInputBondiFarmRents" << "12345" << "123";
+        // Drawn as nothing; Qt types it, for the keyboards that need it.
+        QTest::newRow("zero width joiner") << "EditInputCattleFodder" << QString::fromUtf8("44\u200d00") << "4400";
     }
     void boxesKeepTheirLengthLimit()
     {
@@ -315,18 +324,26 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         OpenInput();
-        QSignalSpy refused(Box(qPrintable(box)), &havlo::OneLineEdit::pasteRefused);
-        QTest::keyClicks(Box(qPrintable(box)), typed);
+        QSignalSpy refused(Box(qPrintable(box)), &havlo::OneLineEdit::refused);
+        for (QChar key : typed) // as a keyboard types each, a key beyond ASCII by its text alone
+            if (key.unicode() < 128)
+                QTest::keyClick(Box(qPrintable(box)), key.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, Box(qPrintable(box)), Qt::Key_unknown, QString(key), {});
         QCOMPARE(Box(qPrintable(box))->text(), kept);
-        QCOMPARE(refused.count(), 0); // a key past the limit is refused silently
+        QCOMPARE(refused.count(), typed.size() - kept.size()); // the beep once for each key refused
     }
 
-    // A paste whose result would not fit the box's limit, or would hold a
-    // character that a one-line box cannot show, leaves the box as it was and
-    // beeps once; any other is taken whole. A box without a limit holds as much
-    // as QLineEdit ever did, and no more: the decision boxes of a household as
-    // well as the input screen's. The drop lands at the end of the text and
-    // replaces no selection, and so does a middle click.
+    // A text whose result would not fit the box's limit, or would hold a
+    // character that a one-line box cannot show, leaves the box as it was,
+    // with no undo record, and beeps once; it is refused before the box holds
+    // it, so that no refusal comes after the box has taken it in. Any other is
+    // taken whole, without the one line break that ends a terminal's copy. A
+    // box without a limit holds as much as QLineEdit ever did, and no more: the
+    // decision boxes of a household as well as the input screen's. The drop
+    // lands at the end of the text and replaces no selection, and so do a
+    // middle click and a screen reader's insert and paste; a screen reader's
+    // set replaces the whole text, so it is tried where the paste does too.
     void pastesAreTakenOrRefusedWhole_data()
     {
         QTest::addColumn<int>("way");
@@ -362,11 +379,20 @@ private slots:
              .selected = true, .pasted = "250", .after = "250"},
             {.name = "no limit", .box = "EditInputCattleFodder", .before = "4400", .pasted = "2147483648",
              .after = "44002147483648"},
+            // A terminal's copy ends with a line break.
+            {.name = "a terminal's copy", .box = "EditInputPastureArea", .pasted = "12\n", .after = "12"},
+            {.name = "a terminal's copy, CR LF", .box = "EditInputCaprineFodder", .before = "1", .pasted = "2\r\n",
+             .after = "12"},
+            {.name = "a terminal's copy, still too long", .box = "EditInputPastureArea", .pasted = "1000\n"},
+            {.name = "a terminal's copy over a selection", .box = "EditInputChiefNo", .before = "10", .selected = true,
+             .pasted = "12\n", .after = "12"},
             // Short enough, but the box would show "12" and hold a number the game refuses.
-            {.name = "digits and a line break", .box = "EditInputPastureArea", .pasted = "12\n"},
+            {.name = "a line break between digits", .box = "EditInputPastureArea", .pasted = "1\n2"},
+            {.name = "two line breaks at the end", .box = "EditInputPoorNo", .pasted = "1\n\n"},
+            {.name = "a line break first", .box = "EditInputPoorNo", .pasted = "\n1"},
+            {.name = "a carriage return at the end", .box = "EditInputChiefFarmRents", .pasted = "12\r"},
             {.name = "digits about a tab", .box = "EditInputChiefFarmRents", .pasted = "1\t2"},
-            {.name = "a line break alone", .box = "EditInputPoorNo", .pasted = "\n"},
-            {.name = "CR LF without a limit", .box = "EditInputCaprineFodder", .before = "1", .pasted = "\r\n"},
+            {.name = "CR LF inside without a limit", .box = "EditInputCaprineFodder", .before = "1", .pasted = "2\r\n3"},
             {.name = "C1 control without a limit", .box = "EditInputStockFertilityRate", .before = "75",
              .pasted = QString(QChar(0x85))},
             {.name = "line separator without a limit", .box = "EditInputCattleFodder", .pasted = "1\u20282"},
@@ -379,6 +405,8 @@ private slots:
              .pasted = QString(40'000, u'9')},
             {.name = "the longest a box holds", .box = "EditInputCaprineFodder", .pasted = QString(32'767, u'9'),
              .after = QString(32'767, u'9')},
+            {.name = "the longest a box holds, from a terminal", .box = "EditInputCaprineFodder",
+             .pasted = QString(32'767, u'9') + '\n', .after = QString(32'767, u'9')},
             {.name = "appended beyond the longest", .box = "EditInputCaprineFodder", .before = "1",
              .pasted = QString(32'767, u'9')},
             {.name = "over a selection, the longest", .box = "EditInputCattleFodder", .before = "4400",
@@ -387,7 +415,8 @@ private slots:
             // (bench/paste measures the time and the memory).
             {.name = "50 MB without a limit", .box = "EditInputCattleFodder", .before = "4400",
              .pasted = QString(50'000'000, u'9')},
-            {.name = "cull, line break", .box = "EditCowCull", .pasted = "3\n", .window = bishop},
+            {.name = "cull, line break", .box = "EditCowCull", .pasted = "3\n4", .window = bishop},
+            {.name = "cull, a terminal's copy", .box = "EditCowCull", .pasted = "3\n", .after = "3", .window = bishop},
             {.name = "seals, tab", .box = "EditDecisionBoxSeals", .pasted = "1\t2", .window = bishop},
             {.name = "cull, 200,000 digits", .box = "EditCaprineCull", .pasted = QString(200'000, u'9'),
              .window = bishop},
@@ -398,10 +427,17 @@ private slots:
                                                       {Paste::ShiftInsert, "Shift+Insert"},
                                                       {Paste::Menu, "context menu"},
                                                       {Paste::Drop, "drop"},
-                                                      {Paste::MiddleClick, "middle click"}};
+                                                      {Paste::MiddleClick, "middle click"},
+                                                      {Paste::ReaderInsert, "screen reader's insert"},
+                                                      {Paste::ReaderPaste, "screen reader's paste"},
+                                                      {Paste::ReaderSet, "screen reader's set"},
+                                                      {Paste::ReaderValue, "screen reader's value"}};
         for (const Case& row : cases)
             for (const auto& [way, wayName] : ways) {
-                if ((way == Paste::Drop || way == Paste::MiddleClick) && row.selected)
+                const bool atTheEnd = way == Paste::Drop || way == Paste::MiddleClick || way == Paste::ReaderInsert ||
+                                      way == Paste::ReaderPaste;
+                const bool whole = way == Paste::ReaderSet || way == Paste::ReaderValue;
+                if ((atTheEnd && row.selected) || (whole && !row.selected && !row.before.isEmpty()))
                     continue;
                 QTest::addRow("%s, %s", row.name, wayName)
                     << int(way) << row.window << row.box << row.before << row.selected << row.pasted
@@ -429,7 +465,11 @@ private slots:
         clipboard->setText(pasted, mode);
         QCOMPARE(clipboard->text(mode), pasted);
         const QPoint end(edit->width() - 2, edit->height() / 2);
-        QSignalSpy refused(edit, &havlo::OneLineEdit::pasteRefused);
+        QSignalSpy refused(edit, &havlo::OneLineEdit::refused);
+        // The length of each text the box held as its validator refused it.
+        QList<qsizetype> heldOnTheWay;
+        connect(edit, &QLineEdit::inputRejected, edit, [&] { heldOnTheWay << edit->text().size(); });
+        QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(edit);
         switch (Paste(way)) {
         case Paste::Shortcut:
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -468,9 +508,221 @@ private slots:
         case Paste::MiddleClick:
             QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
             break;
+        case Paste::ReaderInsert:
+            reached->editableTextInterface()->insertText(reached->textInterface()->characterCount(), pasted);
+            break;
+        case Paste::ReaderPaste:
+            reached->editableTextInterface()->insertText(reached->textInterface()->characterCount(),
+                                                         clipboard->text());
+            break;
+        case Paste::ReaderSet:
+            reached->editableTextInterface()->replaceText(0, reached->textInterface()->characterCount(), pasted);
+            break;
+        case Paste::ReaderValue:
+            reached->setText(QAccessible::Value, pasted);
+            break;
         }
         QCOMPARE(edit->text(), after);
-        QCOMPARE(refused.count(), after == before ? 1 : 0); // every row pastes something
+        QCOMPARE(refused.count(), after == before ? 1 : 0); // every row puts something in
+        QCOMPARE(heldOnTheWay, QList<qsizetype>{});
+        if (after == before)
+            QVERIFY(!edit->isUndoAvailable());
+    }
+
+    // A paste is undone by itself, apart from the keys typed before it.
+    void aPasteIsUndoneAlone_data()
+    {
+        QTest::addColumn<bool>("byMenu"); // else by Ctrl+V
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held"); // after the paste
+        QTest::newRow("Ctrl+V") << false << "2" << "12";
+        QTest::newRow("context menu") << true << "2" << "12";
+    }
+    void aPasteIsUndoneAlone()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputChiefNo");
+        QTest::keyClick(box, Qt::Key_1);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (byMenu) {
+            QContextMenuEvent ask(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(box, &ask);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QList<QAction*> actions = menu->actions();
+            const auto paste = std::ranges::find_if(
+                actions, [](const QAction* action) { return action->text().startsWith("&Paste\t"); });
+            QVERIFY(paste != actions.end());
+            (*paste)->trigger();
+            menu->close();
+        } else {
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(box->text(), held);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString("1"));
+    }
+
+    // A screen reader's write lands where it says, as a paste there would:
+    // one edit that the player can undo, offsets beyond the text at its end.
+    void aScreenReaderWritesWhereItSays_data()
+    {
+        QTest::addColumn<QString>("write"); // insert, replace, delete
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("insert in the middle") << "insert" << 2 << 2 << "7" << "44700";
+        QTest::newRow("insert at the start") << "insert" << 0 << 0 << "1" << "14400";
+        QTest::newRow("insert beyond the end") << "insert" << 99 << 99 << "1" << "44001";
+        QTest::newRow("insert before the start") << "insert" << -5 << -5 << "1" << "14400";
+        QTest::newRow("replace two") << "replace" << 1 << 3 << "99" << "4990";
+        QTest::newRow("replace to beyond the end") << "replace" << 2 << 99 << "1" << "441";
+        QTest::newRow("replace, a terminal's copy") << "replace" << 0 << 4 << "75\n" << "75";
+        QTest::newRow("delete two") << "delete" << 1 << 3 << "" << "40";
+        QTest::newRow("delete all") << "delete" << 0 << 4 << "" << "";
+        QTest::newRow("delete backwards") << "delete" << 3 << 1 << "" << "4400";
+    }
+    void aScreenReaderWritesWhereItSays()
+    {
+        QFETCH(QString, write);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        OpenInput();
+        Defaults();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        QSignalSpy refused(box, &havlo::OneLineEdit::refused);
+        QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+        if (write == "insert")
+            editable->insertText(start, text);
+        else if (write == "replace")
+            editable->replaceText(start, end, text);
+        else
+            editable->deleteText(start, end);
+        QCOMPARE(box->text(), after);
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(box->isUndoAvailable(), after != "4400");
+        box->undo();
+        QCOMPARE(box->text(), QString("4400"));
+    }
+
+    // What a screen reader reads of a box is what Qt's own line edit gives it.
+    void aBoxReadsAsQtsLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected"); // characters before the cursor; 0 for none
+        QTest::newRow("the cursor at the end") << "4400" << 4 << 0;
+        QTest::newRow("the cursor inside") << "1.5" << 1 << 0;
+        QTest::newRow("all selected") << "4400" << 4 << 4;
+        QTest::newRow("part selected") << "75 100" << 5 << 2;
+        QTest::newRow("empty") << "" << 0 << 0;
+    }
+    void aBoxReadsAsQtsLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, selected);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        QLineEdit twin(box->parentWidget());
+        twin.setGeometry(box->geometry());
+        twin.setFont(box->font());
+        twin.show();
+        QList<QAccessibleInterface*> both;
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(box), &twin}) {
+            edit->setText(text);
+            edit->setCursorPosition(cursor - selected);
+            edit->cursorForward(true, selected);
+            both << QAccessible::queryAccessibleInterface(edit);
+        }
+        QCOMPARE(both[0]->object(), box);
+        const auto read = [](QAccessibleInterface* edit) {
+            QAccessibleTextInterface* text = edit->textInterface();
+            QStringList said{edit->text(QAccessible::Value), QString::number(edit->role()),
+                             QString::number(edit->state().editable), QString::number(edit->state().selectableText),
+                             QString::number(text->characterCount()), QString::number(text->cursorPosition()),
+                             QString::number(text->selectionCount()), text->text(0, text->characterCount()),
+                             QString::number(edit->editableTextInterface() != nullptr)};
+            int start = 0, end = 0;
+            text->selection(0, &start, &end);
+            said << QString("selection %1 %2").arg(start).arg(end);
+            for (int offset = 0; offset < text->characterCount(); ++offset)
+                for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+                    said << text->textAtOffset(offset, boundary, &start, &end) + QString(" %1 %2").arg(start).arg(end);
+                    said << text->textBeforeOffset(offset, boundary, &start, &end) + QString(" %1 %2").arg(start).arg(end);
+                    said << text->textAfterOffset(offset, boundary, &start, &end) + QString(" %1 %2").arg(start).arg(end);
+                }
+            return said;
+        };
+        QCOMPARE(read(both[0]), read(both[1]));
+    }
+
+    // The word or sentence at the end of a box, which a screen reader asks for
+    // as the cursor comes there, is the one that ends the text.
+    void theWordAtTheEndIsTheLast_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("start");
+        QTest::newRow("one word") << "4400" << int(QAccessible::WordBoundary) << "4400" << 0;
+        QTest::newRow("two words") << "75 100" << int(QAccessible::WordBoundary) << "100" << 3;
+        QTest::newRow("a sentence") << "1.5" << int(QAccessible::SentenceBoundary) << "1.5" << 0;
+        QTest::newRow("a character") << "4400" << int(QAccessible::CharBoundary) << "" << -1;
+        QTest::newRow("empty") << "" << int(QAccessible::WordBoundary) << "" << -1;
+    }
+    void theWordAtTheEndIsTheLast()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, boundary);
+        QFETCH(QString, said);
+        QFETCH(int, start);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        box->setText(text);
+        int from = 0, to = 0;
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->textInterface()->textAtOffset(
+                     int(text.size()), QAccessible::TextBoundaryType(boundary), &from, &to),
+                 said);
+        QCOMPARE(from, start);
+        QCOMPARE(to, said.isEmpty() ? -1 : int(text.size()));
+    }
+
+    // Each character's place on the screen, as a screen reader or magnifier
+    // asks for it, is where the box draws it: the offset at its left part is
+    // its own, also when a long text is scrolled to its end.
+    void charactersArePlacedWhereTheyShow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fits") << "4400";
+        QTest::newRow("scrolled") << QString(40, u'9') + "12345";
+    }
+    void charactersArePlacedWhereTheyShow()
+    {
+        QFETCH(QString, text);
+        OpenInput();
+        havlo::OneLineEdit* box = Box("EditInputCattleFodder");
+        box->setText(text); // the cursor at the end, the text scrolled so that the end shows
+        QAccessibleTextInterface* reached = QAccessible::queryAccessibleInterface(box)->textInterface();
+        const QRect shown(box->mapToGlobal(QPoint()), box->size());
+        int placed = 0;
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect character = reached->characterRect(offset);
+            QVERIFY(character.width() > 0 && character.height() > 0);
+            if (!shown.contains(character))
+                continue; // scrolled out of sight
+            ++placed;
+            QCOMPARE(reached->offsetAtPoint(QPoint(character.left() + character.width() / 4, character.center().y())),
+                     offset);
+        }
+        QVERIFY(placed >= 4); // at least "2345" or "4400" in sight
+        QVERIFY(reached->characterRect(int(text.size())).isNull());
     }
 
     void tabFollowsTheDesignOrder()
@@ -521,7 +773,7 @@ private slots:
         QFETCH(bool, atStart);
         OpenInput();
         Defaults();
-        QSignalSpy refused(Box("EditInputHouseholdFloor"), &havlo::OneLineEdit::pasteRefused);
+        QSignalSpy refused(Box("EditInputHouseholdFloor"), &havlo::OneLineEdit::refused);
         Box("EditInputHouseholdFloor")->setText("1e39");
         QCOMPARE(Box("EditInputHouseholdFloor")->text(), QString("1e39"));
         QCOMPARE(refused.count(), 0); // no player's edit was refused
