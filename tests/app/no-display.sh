@@ -219,7 +219,8 @@ unwritten help-to-full-disk-danish "havlo: svaret kunne ikke skrives: " full LAN
 unwritten help-with-both-closed "" both-closed -- --help
 
 # plays NAME ERRORS [VARIABLE=VALUE…]: the game shows its title on the
-# display named, says nothing, and its standard error is where it was
+# display named, says nothing (in a UTF-8 locale, as a desktop's: Qt 6.8
+# warns of any other), and its standard error is where it was
 # started with it (ERRORS "file"), or leads nowhere where it was started
 # without one ("closed"); nothing is left on what held it during the start.
 plays() {
@@ -229,9 +230,9 @@ plays() {
   : >"$scratch/err"
   if [[ $errors == closed ]]; then
     want=/dev/null
-    env -i PATH="$PATH" HOME="${HOME:-/root}" XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program" >/dev/null 2>&- &
+    env -i PATH="$PATH" HOME="${HOME:-/root}" LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program" >/dev/null 2>&- &
   else
-    env -i PATH="$PATH" HOME="${HOME:-/root}" XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program" >/dev/null \
+    env -i PATH="$PATH" HOME="${HOME:-/root}" LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program" >/dev/null \
       2>"$scratch/err" &
   fi
   game=$!
