@@ -1,11 +1,13 @@
-// Starts the system's font configuration, as every window test does, then
-// loses a block of its own: LeakSanitizer, with the suppressions of the
-// sanitizer build, is to report that block and nothing else.
-#include <QFontDatabase>
+// Lays out a text in the game's title face, which starts the system's font
+// configuration as every window test does, then loses a block of its own:
+// LeakSanitizer, with the suppressions of the sanitizer build, is to report
+// that block and nothing else.
+#include <QFontMetrics>
 #include <QGuiApplication>
 
-#include <cstdio>
 #include <cstring>
+
+#include "Appearance.h"
 
 namespace {
 
@@ -24,7 +26,8 @@ void Lose()
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    std::printf("%lld font families\n", static_cast<long long>(QFontDatabase::families().size()));
+    havlo::EnsureFaces(havlo::Look::Title);
+    const int width = QFontMetrics(havlo::FontFor(havlo::Look::Title)).horizontalAdvance(QStringLiteral("HAVLO"));
     Lose();
-    return 0;
+    return width > 0 ? 0 : 1;
 }
