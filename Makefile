@@ -24,8 +24,9 @@ PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := lintian piuparts debootstrap
 
 # `make package-check` judges the package in a clean Debian root of this
-# machine's own release (bookworm on Debian 12, trixie on Debian 13) made from
-# this mirror, or from the base tarball when it is there (it is saved there first).
+# machine's own release (bookworm on Debian 12, trixie on Debian 13, forky on
+# testing) made from this mirror, or from the base tarball when it is there
+# (it is saved there first).
 DEBIAN_MIRROR ?= $(shell tools/apt-mirror.sh $(DEBIAN_SUITE))
 DEBIAN_SUITE ?= $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 BASE_TARBALL ?= /var/cache/havlo-pristine/$(DEBIAN_SUITE)-minbase.tar.gz
