@@ -24,11 +24,15 @@ PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := lintian piuparts debootstrap
 
 # `make package-check` judges the package in a clean Debian root of this
-# machine's own release (bookworm on Debian 12, trixie on Debian 13) made from
-# this mirror, or from the base tarball when it is there (it is saved there first).
+# machine's own release (bookworm on Debian 12, trixie on Debian 13, forky on
+# testing) made from this mirror, or from the base tarball when it is there
+# (it is saved there first).
 DEBIAN_MIRROR ?= $(shell tools/apt-mirror.sh $(DEBIAN_SUITE))
 DEBIAN_SUITE ?= $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 BASE_TARBALL ?= /var/cache/havlo-pristine/$(DEBIAN_SUITE)-minbase.tar.gz
+# piuparts's root trusts the dates of the suite's Release files as this
+# machine's apt does (a mirror may serve testing past its Valid-Until date).
+VALID_UNTIL := $(if $(filter v='false',$(shell apt-config shell v Acquire::Check-Valid-Until/b)),--no-check-valid-until)
 
 # Installs the packages of $(1) that are not installed yet, with apt-get's
 # further options $(2).
@@ -104,7 +108,7 @@ package-check: deps-package-check $(if $(DEB),,package)
 	lintian --fail-on error,warning --display-info "$$deb" && \
 	if [ -f $(BASE_TARBALL) ]; then base="--basetgz=$(BASE_TARBALL)"; \
 	else $(SUDO) mkdir -p $(dir $(BASE_TARBALL)); base="--save=$(BASE_TARBALL)"; fi; \
-	$(SUDO) piuparts "$$base" --distribution=$(DEBIAN_SUITE) --mirror="$(DEBIAN_MIRROR) main" "$$deb"
+	$(SUDO) piuparts "$$base" $(VALID_UNTIL) --distribution=$(DEBIAN_SUITE) --mirror="$(DEBIAN_MIRROR) main" "$$deb"
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

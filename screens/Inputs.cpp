@@ -1,10 +1,10 @@
 #include "Inputs.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
+#include "Failure.h"
 #include "FarmType.h"
 #include "GameState.h"
 #include "OnClick.h"
@@ -140,13 +140,8 @@ static_assert(std::size(ScenarioBoxes) == ScenarioFieldCount);
 
 void ShowConversionFailure()
 {
-    // No parent: the box is centred on the screen, not on the input window.
-    QMessageBox box(QMessageBox::Critical, TFormInput::tr("Error"),
-                    TFormInput::tr("Please fill all the boxes with numbers!"), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ConversionErrorBox"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    ShowStopBox(QStringLiteral("ConversionErrorBox"), TFormInput::tr("Error"),
+                TFormInput::tr("Please fill all the boxes with numbers!"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Proves the README's promise on pristine roots of Debian 12 (bookworm) and
-# Debian 13 (trixie), as root; for each release:
+# Proves the README's promise on pristine roots of Debian 12 (bookworm),
+# Debian 13 (trixie) and Debian testing (forky), as root; for each release:
 #   1. a root with only `make` added gets a clean clone of this checkout and
 #      runs `apt-get install xvfb` and `xvfb-run make run` until the title
 #      window "HAVLO" is mapped, then `make test` and `make package`;
@@ -14,7 +14,8 @@
 #      release's lintian and piuparts.
 # Prints each step's wall time; exits 0 only when every step held.
 #   tools/pristine-check.sh [--keep] [SUITE...]
-# SUITE is bookworm or trixie, both by default (one after the other); --keep
+# SUITE is bookworm, trixie or forky (testing names it too), all three by
+# default (one after the other); --keep
 # leaves the roots for a look. Two runs of different suites may run at once:
 # each has its own roots, base tarball and display.
 # The debootstrap base of each suite is cached as a tarball for the next run:
@@ -32,10 +33,11 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 2
 fi
 suites=("$@")
-(($#)) || suites=(bookworm trixie)
-for suite in "${suites[@]}"; do
-  [[ $suite == bookworm || $suite == trixie ]] ||
-    { echo "usage: $0 [--keep] [bookworm|trixie]..." >&2; exit 2; }
+(($#)) || suites=(bookworm trixie forky)
+for i in "${!suites[@]}"; do
+  [[ ${suites[i]} == testing ]] && suites[i]=forky
+  [[ ${suites[i]} =~ ^(bookworm|trixie|forky)$ ]] ||
+    { echo "usage: $0 [--keep] [bookworm|trixie|forky|testing]..." >&2; exit 2; }
 done
 if ((${#suites[@]} > 1)); then
   # Each suite a run of its own; a signal here ends the one running.
@@ -136,13 +138,19 @@ base_tarball() {
   local base=$scratch/base-$run_id
   mkdir -p "$cache"
   roots+=("$base")
-  debootstrap --variant=minbase "$suite" "$base" "$mirror"
+  # A debootstrap older than the suite knows it by the script of every suite
+  # since sid's.
+  local script=/usr/share/debootstrap/scripts/$suite
+  [[ -e $script ]] || script=/usr/share/debootstrap/scripts/sid
+  debootstrap --variant=minbase "$suite" "$base" "$mirror" "$script"
   tar -C "$base" -czf "$tarball.part" . && mv "$tarball.part" "$tarball"
   rm -rf --one-file-system "$base"
 }
 
 # A root unpacked from the base, with the kernel's file systems, the host's
-# name service and the suites a Debian install lists.
+# name service, the suites a Debian install lists, and the host's word on
+# the dates of the suites' Release files (a mirror that serves testing past
+# its Release file's Valid-Until date is trusted by the host's apt alone).
 make_root() {
   local root=$1
   mkdir -p "$root"
@@ -154,6 +162,8 @@ make_root() {
     echo "deb $mirror $suite-updates main"
     [[ -n $security ]] && echo "deb $security $suite-security main"
   } >"$root/etc/apt/sources.list"
+  apt-config dump Acquire::Check-Valid-Until Acquire::Check-Date | grep -E '^Acquire::Check-(Valid-Until|Date) ' \
+    >"$root/etc/apt/apt.conf.d/99release-dates" || true
   # As in any chroot: packages do not start their services.
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod +x "$root/usr/sbin/policy-rc.d"

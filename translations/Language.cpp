@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <vector>
 
 namespace havlo {
 
@@ -17,7 +18,7 @@ constexpr char OwnFolder[] = ":/havlo/i18n";
 struct Installed {
     QString language;
     std::unique_ptr<QTranslator> game;
-    std::unique_ptr<QTranslator> qt;
+    std::vector<std::unique_ptr<QTranslator>> qt; // Qt's words, the last installed asked first
 };
 
 Installed& InUse()
@@ -72,20 +73,24 @@ QString Translated(const QTranslator* words, const char* context, const char* te
 bool UseLanguage(const QString& language)
 {
     Installed& installed = InUse();
-    for (auto* translator : {installed.game.get(), installed.qt.get()})
-        if (translator)
-            QCoreApplication::removeTranslator(translator);
+    for (const auto& translator : installed.qt)
+        QCoreApplication::removeTranslator(translator.get());
+    if (installed.game)
+        QCoreApplication::removeTranslator(installed.game.get());
     installed = {};
     auto game = GameTranslation(language);
     if (!game)
         return language.isEmpty();
-    // Debian's Qt has no Bokmål, Icelandic or Swedish; for them the game carries the Qt words it shows.
-    auto qt = std::make_unique<QTranslator>();
-    if (!qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        !qt->load(QStringLiteral("qtbase_") + language, QLatin1String(OwnFolder)))
-        qt.reset();
-    if (qt)
-        QCoreApplication::installTranslator(qt.get());
+    // Qt's words from Qt's own translation, then the game's own of those it shows,
+    // which a later translator overrides: the game's where it carries one, else Qt's.
+    std::vector<std::unique_ptr<QTranslator>> qt;
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString::fromLatin1(OwnFolder)}) {
+        auto words = std::make_unique<QTranslator>();
+        if (words->load(QStringLiteral("qtbase_") + language, folder)) {
+            QCoreApplication::installTranslator(words.get());
+            qt.push_back(std::move(words));
+        }
+    }
     QCoreApplication::installTranslator(game.get());
     installed = {.language = language, .game = std::move(game), .qt = std::move(qt)};
     return true;

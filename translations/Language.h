@@ -34,7 +34,8 @@ QString DesktopLanguage();
 // Speaks `language` ("" for English) from now on, in the windows made after
 // this call: the game's translation and Qt's own words (the message box's
 // button, a text box's menu) are installed in place of an earlier language's.
-// Qt's words are Debian's where it has them, else the few the game carries.
+// Of Qt's words, the game's own are taken where it carries them, Qt's
+// translation's for the rest.
 // For English nothing is loaded. Returns false, and speaks English, where the
 // language's translation is missing.
 bool UseLanguage(const QString& language);

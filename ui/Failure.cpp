@@ -5,6 +5,17 @@
 
 namespace havlo {
 
+void ShowStopBox(const QString& name, const QString& caption, const QString& text)
+{
+    // No parent: the box is centred on the screen, not on a window of the game.
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.setObjectName(name);
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
 QString FailureText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
@@ -25,10 +36,7 @@ namespace {
 void ReportFailure(const QString& message)
 {
     const QString told = QCoreApplication::translate("Failure", message.toUtf8().constData());
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName), FailureText(told),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("FailureBox"));
-    box.exec();
+    ShowStopBox(QStringLiteral("FailureBox"), QString::fromLatin1(ProgramName), FailureText(told));
 }
 
 } // namespace havlo

@@ -10,6 +10,12 @@ namespace havlo {
 // caption of the failure box.
 inline constexpr char ProgramName[] = "havlo";
 
+// A modal box with a stop icon, `caption` and `text`, and one OK button that
+// Enter and Escape both press; its object name is `name`. Its text takes no
+// focus, not even from a click, so that a screen reader reads it as the
+// box's message when the box opens.
+void ShowStopBox(const QString& name, const QString& caption, const QString& text);
+
 // The failure's text with a full stop added when its last character sorts
 // after ".".
 QString FailureText(const QString& message);

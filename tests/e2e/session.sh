@@ -95,9 +95,12 @@ start_manager() {
 
 # The accessibility bus, inside the private session bus; its registry starts
 # on it when first asked. Asking only whether the bus has its owner yet starts
-# no second one.
+# no second one. Accessibility is then switched on over D-Bus, as a desktop's
+# settings do: every release's launcher takes the org.a11y.Status property,
+# where only the older ones know the --a11y= option. Its settings stay in
+# memory, so that switching it on writes nothing to the user's.
 start_accessibility_bus() {
-  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/at-spi.log" 2>&1 &
+  GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
   pids+=($!)
   local launcher=$!
   owned() {
@@ -107,6 +110,11 @@ start_accessibility_bus() {
     return 1
   }
   AWAIT_TENTHS=100 await owned || { echo "the accessibility bus did not start" >&2; exit 1; }
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Get \
+    string:org.a11y.Status string:IsEnabled | grep -q 'boolean true' ||
+    { echo "the accessibility bus did not switch accessibility on" >&2; cat "$work/at-spi.log" >&2; exit 1; }
 }
 
 # Says what failed, then every log of the session that holds anything, and

@@ -58,7 +58,7 @@ QString Shown(const QString& text)
 {
     QString shown;
     for (const QChar c : text.left(40))
-        shown += c.isPrint() && c != u'\\' ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        shown += c.isPrint() && c != u'\\' ? QString(c) : QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QChar(u'0'));
     if (text.size() > 40)
         shown += QStringLiteral("... (%1 characters)").arg(text.size());
     return u'"' + shown + u'"';

@@ -282,6 +282,7 @@ private slots:
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.defaultButton, QString("OK"));
         QCOMPARE(shown.escapeButton, QString("OK"));
+        QVERIFY(!shown.textTakesFocus);
         QCOMPARE(state->Scenario, before);
         QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
         if (!box.isEmpty())
@@ -791,6 +792,9 @@ private slots:
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.title, QString("havlo"));
         QCOMPARE(shown.text, QString("Floating point overflow."));
+        QCOMPARE(shown.defaultButton, QString("OK"));
+        QCOMPARE(shown.escapeButton, QString("OK"));
+        QVERIFY(!shown.textTakesFocus);
         QCOMPARE(state->Scenario, before);
         QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
     }

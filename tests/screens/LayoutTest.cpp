@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,12 +19,14 @@
 #include <QRawFont>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "Failure.h"
 #include "Inputs.h"
@@ -600,6 +603,41 @@ private slots:
         QCOMPARE(shown("FormChiefLand", "LabelLandInfieldArea"), setIn);
         for (const char* level : {"LabelSocialTitheRate", "LabelSocialRentRate"})
             QVERIFY2(shown("FormCommunity", level).startsWith("10" + sign + " "), qPrintable(shown("FormCommunity", level)));
+    }
+
+    // Qt's words that the game shows are the game's own where it carries them
+    // (a Swedish "OK", where Qt's own Swedish says "Ok"), else Qt's translation's,
+    // else Qt's English: whatever Qt's translations on this machine hold.
+    void qtWordsAreTheGamesWhereItCarriesThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : havlo::Translations)
+            QTest::newRow(language) << QString(language);
+    }
+    void qtWordsAreTheGamesWhereItCarriesThem()
+    {
+        QFETCH(QString, language);
+        StartGameIn(language);
+        QTranslator own, qts;
+        const bool carried = own.load("qtbase_" + language, ":/havlo/i18n");
+        QCOMPARE(carried, QString("nb is sv").split(u' ').contains(language));
+        const bool qtHas = qts.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const std::pair<const char*, const char*> words[] = {{"QLineEdit", "&Undo"}, {"QLineEdit", "&Redo"},
+            {"QLineEdit", "Cu&t"}, {"QLineEdit", "&Copy"}, {"QLineEdit", "&Paste"}, {"QLineEdit", "Delete"},
+            {"QLineEdit", "Select All"}, {"QPlatformTheme", "OK"}, {"QShortcut", "Shift"}};
+        int fromOwn = 0;
+        for (const auto& [context, source] : words) {
+            QString expected = carried ? own.translate(context, source) : QString();
+            fromOwn += !expected.isEmpty();
+            if (expected.isEmpty() && qtHas)
+                expected = qts.translate(context, source);
+            if (expected.isEmpty())
+                expected = QString::fromUtf8(source);
+            QCOMPARE(QCoreApplication::translate(context, source), expected);
+        }
+        // The text box's menu at least, in each language whose words the game carries.
+        QVERIFY(!carried || fromOwn >= 7);
+        QVERIFY(carried || qtHas); // Danish from Qt's own
     }
 
     // The map's words are drawn into its picture, one picture per language.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -125,6 +126,7 @@ protected:
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString defaultButton, escapeButton;
+        bool textTakesFocus = true; // by a click or a key: a screen reader then reads it as a control
     };
 
     template <class Action> static Box AnswerBox(Action action)
@@ -139,7 +141,8 @@ protected:
             box = {true, message->windowTitle(), message->text(), message->icon(),
                    message->defaultButton() ? message->defaultButton()->text() : QString(),
                    message->escapeButton() ? message->escapeButton()->text()
-                                           : QString()};
+                                           : QString(),
+                   message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->focusPolicy() != Qt::NoFocus};
             message->button(QMessageBox::Ok)->click();
         });
         answer.start(0);
