@@ -180,8 +180,10 @@ void TFormInput::ButtonInputStartClick()
         texts[i] = boxes_[i]->text().toStdString();
     try {
         ReadScenario(state_.Scenario, texts);
-    } catch (const ConversionError&) {
+    } catch (const FieldConversionError& error) {
         ShowConversionFailure();
+        // The player comes back to the box to mend, its text as typed.
+        boxes_[At(error.Field())]->setFocus(Qt::OtherFocusReason);
         return;
     }
     hide();
