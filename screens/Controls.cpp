@@ -265,6 +265,14 @@ void PressableLabel::keyReleaseEvent(QKeyEvent* event)
         QAbstractButton::keyReleaseEvent(event);
 }
 
+PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+{
+    if (!text.contains(QLatin1String("...")))
+        return;
+    QString name = QString(text).remove(QLatin1String("...")).simplified();
+    setAccessibleName(name.replace(QLatin1String(" ?"), QLatin1String("?")));
+}
+
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
     if (!PressKeyDown(*this, *event, false))

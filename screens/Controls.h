@@ -57,7 +57,8 @@ protected:
 // opened it was still down.
 class PushButton final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    // Named without the dots of an ellipsis, which a screen reader would read out.
+    PushButton(const QString& text, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,6 +6,7 @@
 #endif
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +21,6 @@
 namespace havlo {
 
 namespace {
-
-// Labels whose tops lie this close stand on one line of the window: a
-// figure and its words are placed a few pixels apart at most.
-constexpr int LineTolerance = 8;
 
 QString Shown(const QLabel& label) { return label.text().simplified(); }
 
@@ -45,16 +42,104 @@ public:
     }
 };
 
+// A box's text as a screen reader reads it. Qt's own tells a text attribute
+// run of no characters at each offset, from which Orca puts together every
+// box's text but its last character ("440" for 4400). Edits through it go the
+// line edit's own way, under the box's rule.
+class BoxInterface final : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit BoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Box().isReadOnly();
+        state.editable = !state.readOnly;
+        state.selectableText = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Box().text() : QAccessibleWidget::text(kind);
+    }
+
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString text(int start, int end) const override { return Box().text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Box().text().size()); }
+    int cursorPosition() const override { return Box().cursorPosition(); }
+    void setCursorPosition(int position) override { Box().setCursorPosition(position); }
+    int selectionCount() const override { return Box().hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && Box().hasSelectedText()) {
+            *start = Box().selectionStart();
+            *end = *start + Box().selectionLength();
+        }
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { Box().deselect(); }
+    void setSelection(int, int start, int end) override { Box().setSelection(start, end - start); }
+    int offsetAtPoint(const QPoint& point) const override { return Box().cursorPositionAt(Box().mapFromGlobal(point)); }
+    // From the caret's place, by the characters' widths between it and the offset.
+    QRect characterRect(int offset) const override
+    {
+        const QFontMetrics metrics = Box().fontMetrics();
+        const QString shown = Box().text();
+        const QRect caret = Box().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = caret.x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(Box().cursorPosition()));
+        return QRect(Box().mapToGlobal(QPoint(x, caret.y())),
+                     QSize(metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()));
+    }
+    void scrollToSubstring(int start, int) override { Box().setCursorPosition(start); }
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        Box().setSelection(start, end - start);
+        if (text.isEmpty())
+            Box().del();
+        else
+            Box().insert(text);
+    }
+
+private:
+    QLineEdit& Box() const { return *static_cast<QLineEdit*>(widget()); }
+};
+
 // What the game's windows bear: the labels a screen reader meets, and the
 // notice that says an announcement with Qt before 6.8 (Announce).
 constexpr const char* SpokenProperty = "havloSpoken";
 constexpr const char* NoticeName = "havloNotice";
 
-// The game's own accessible interfaces, before Qt's: its windows' labels and
-// their notices. A label of Qt's own boxes keeps Qt's.
+// The game's own accessible interfaces, before Qt's: its windows (a frame
+// with a title, not Qt's filler of a plain widget), their labels, boxes and
+// notices. A label or box of Qt's own dialogs keeps Qt's.
 QAccessibleInterface* SpeechInterface(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("QLabel")) {
+    if (key == QLatin1String("QWidget") && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (key == QLatin1String("QLineEdit")) {
+        auto* box = static_cast<QLineEdit*>(object);
+        if (box->window()->property(SpokenProperty).toBool())
+            return new BoxInterface(box);
+    } else if (key == QLatin1String("QLabel")) {
         auto* label = static_cast<QLabel*>(object);
         if (label->window()->property(SpokenProperty).toBool())
             return new LabelInterface(label);
@@ -64,89 +149,110 @@ QAccessibleInterface* SpeechInterface(const QString& key, QObject* object)
     return nullptr;
 }
 
-// `next` after `text`: with a plain space where `text` ends in a stop of its
-// own, else with `separator`.
-void Append(QString& text, const QString& next, QLatin1String separator)
-{
-    if (next.isEmpty())
-        return;
-    if (text.isEmpty())
-        text = next;
-    else if (QStringLiteral(".:;,!?").contains(text.back()))
-        text += QLatin1Char(' ') + next;
-    else
-        text += separator + next;
-}
-
 bool HoldsBoxes(const QWidget& container)
 {
     return container.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
+// A picture, shown or kept as an empty frame at its place.
+bool IsPicture(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    return label && (!label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame);
+}
+
 // The labels that show something and the group boxes of `container`, by
-// lines from the top, each line from the left.
+// lines from the top (a line's labels share their top), each line from the
+// left. A label on a picture is the picture's caption, not what the window
+// holds.
 std::vector<QWidget*> InReadingOrder(const QWidget& container)
 {
     std::vector<QWidget*> items;
+    std::vector<QRect> pictures;
     for (QObject* child : container.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget->isWindow() || widget->isHidden())
             continue;
         const auto* label = qobject_cast<QLabel*>(widget);
-        if ((label && !Shown(*label).isEmpty()) || qobject_cast<QGroupBox*>(widget))
+        if (IsPicture(*widget))
+            pictures.push_back(widget->geometry());
+        else if ((label && !Shown(*label).isEmpty()) || qobject_cast<QGroupBox*>(widget))
             items.push_back(widget);
     }
-    std::ranges::stable_sort(items, {}, &QWidget::y);
-    for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
-        for (end = start + 1; end < items.size() && items[end]->y() - items[start]->y() <= LineTolerance; ++end) {
-        }
-        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(start),
-                         items.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-    }
+    std::erase_if(items, [&](const QWidget* item) {
+        return std::ranges::any_of(pictures, [&](const QRect& picture) { return picture.contains(item->geometry()); });
+    });
+    std::ranges::stable_sort(items, [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
     return items;
 }
 
-// What `container` tells: each line of labels a phrase, a group box's caption
-// and its own phrases a block; phrases joined by `separator`. A caption that
-// is the window's own name is not said again.
-QString Tell(const QWidget& container, QLatin1String separator)
+// A line of what a window tells: one label, or several side by side (a
+// figure beside its words).
+struct Phrase {
+    QString text;
+    bool several = false;
+};
+
+// The phrases joined as a person says them: after a stop, or a label whose
+// last word goes on ("consists of"), a blank; before an item of a list (a
+// line that starts with its figure or holds several labels), or words that
+// go on from the last ("and a horse"), a comma; else a full stop.
+QString Joined(const std::vector<Phrase>& phrases)
 {
-    const QString windowName = container.window()->accessibleName().simplified();
-    const QString ownName = container.accessibleName().simplified(); // a box's, said as its caption
-    if (HoldsBoxes(container))
-        return {};
     QString told;
-    QString line;
-    int lineTop = 0;
-    const auto endLine = [&] {
-        Append(told, line, separator);
-        line.clear();
-    };
-    for (QWidget* item : InReadingOrder(container)) {
-        if (const auto* group = qobject_cast<QGroupBox*>(item)) {
-            endLine();
-            const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
-            const QString content = Tell(*group, QLatin1String(", "));
-            // A box that tells nothing but its caption is left out with it.
-            if (content.isEmpty())
-                continue;
-            QString block = caption == windowName ? QString() : caption;
-            Append(block, content, QLatin1String(". "));
-            Append(told, block, QLatin1String(". "));
+    for (const Phrase& phrase : phrases) {
+        if (told.isEmpty()) {
+            told = phrase.text;
             continue;
         }
-        // A label that names its box is said as the box's caption.
-        if (Shown(*static_cast<QLabel*>(item)) == ownName)
-            continue;
-        if (!line.isEmpty() && item->y() - lineTop > LineTolerance)
-            endLine();
-        if (line.isEmpty())
-            lineTop = item->y();
-        Append(line, Shown(*static_cast<QLabel*>(item)), QLatin1String(" "));
+        const bool goesOn = !(&phrase - 1)->several && told.at(told.lastIndexOf(QLatin1Char(' ')) + 1).isLower();
+        if (QStringLiteral(".:;,!?").contains(told.back()) || goesOn)
+            told += QLatin1Char(' ');
+        else if (phrase.several || phrase.text.front().isDigit() || phrase.text.front().isLower())
+            told += QLatin1String(", ");
+        else
+            told += QLatin1String(". ");
+        told += phrase.text;
     }
-    endLine();
     return told;
+}
+
+// What `container` tells: each line of labels a phrase, a group box's caption
+// and its own phrases a sentence of their own. A caption that is the
+// window's own name is not said again; a group box without a figure in it is
+// only captions, and tells nothing.
+QString Tell(const QWidget& container)
+{
+    if (HoldsBoxes(container))
+        return {};
+    const QString windowName = container.window()->accessibleName().simplified();
+    const QString ownName = container.accessibleName().simplified(); // a box's, said as its caption
+    std::vector<Phrase> phrases;
+    int lineTop = -1;
+    for (QWidget* item : InReadingOrder(container)) {
+        if (const auto* group = qobject_cast<QGroupBox*>(item)) {
+            const QString content = Tell(*group);
+            if (std::ranges::none_of(content, [](QChar c) { return c.isDigit(); }))
+                continue;
+            const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
+            phrases.push_back({caption == windowName ? content : Joined({{caption, true}, {content}})});
+            lineTop = -1;
+            continue;
+        }
+        const QString shown = Shown(*static_cast<QLabel*>(item));
+        if (shown == ownName) // a label that names its box is said as the box's caption
+            continue;
+        if (item->y() == lineTop) {
+            phrases.back().text += QLatin1Char(' ') + shown;
+            phrases.back().several = true;
+        } else {
+            phrases.push_back({shown});
+            lineTop = item->y();
+        }
+    }
+    return Joined(phrases);
 }
 
 } // namespace
@@ -209,7 +315,7 @@ QString DescriptionOf(const QWidget& window)
     // The controls stand on a canvas inside the window's scroll area.
     const auto* scroll = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     const QWidget* canvas = scroll && scroll->widget() ? scroll->widget() : &window;
-    return Tell(*canvas, QLatin1String(". "));
+    return Tell(*canvas);
 }
 
 void PrepareSpeech(QWidget& window)
@@ -227,22 +333,6 @@ void LabelWritten(QLabel& label)
 {
     if (auto* describer = label.window()->findChild<Describer*>(QString(), Qt::FindDirectChildrenOnly))
         describer->LabelChanged();
-}
-
-// Orca 43 reads a window's name and description whenever the window becomes
-// active, but for one that became active while a key was down (the Alt of
-// Alt+F4). Orca 48 leaves the description out, and at times the name too,
-// where the window that was active vanished before this one became active,
-// as it does when the player closes the window above. There the window says
-// both itself.
-void TellComingBack(QWidget& window, [[maybe_unused]] bool whileKeysHeld)
-{
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    if (!whileKeysHeld)
-        return;
-#endif
-    if (const QString description = DescriptionOf(window); !description.isEmpty())
-        Announce(window, window.accessibleName() + QStringLiteral(". ") + description);
 }
 
 // How a screen reader hears what changes where the focus is not. Qt 6.8

@@ -27,11 +27,6 @@ QString DescriptionOf(const QWidget& window);
 // written the label.
 void LabelWritten(QLabel& label);
 
-// Tells what the window holds as it becomes active again because the window
-// above it hid; `whileKeysHeld` where it became active while the keys that
-// closed the window above were still down.
-void TellComingBack(QWidget& window, bool whileKeysHeld);
-
 // Says `text` to the player through the screen reader, in the name of
 // `window`, without moving the focus or changing what the window shows.
 void Announce(QWidget& window, const QString& text);

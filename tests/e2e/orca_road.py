@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from road import RoadError, learn, words  # noqa: E402
+from road import DEFAULTS, RoadError, learn, words  # noqa: E402
 
 # Speech is matched loosely, by its words and figures alone: screen readers
 # and their releases differ in how they read punctuation ("75%" is "75
@@ -103,6 +103,38 @@ class Listener:
                 raise RoadError(f"{step}: the active window is '{active}', not '{caption}'")
             time.sleep(0.1)
 
+    def settled(self):
+        """What was said since the last key, once a moment has passed
+        without anything more: what a player hears before pressing on."""
+        size = -1
+        while size != os.path.getsize(self.speech):
+            size = os.path.getsize(self.speech)
+            time.sleep(0.6)
+        return self.since_mark()
+
+    def figures_only(self, figure, step):
+        """Every figure said since the last key is FIGURE whole: none cut
+        short, none of another box."""
+        heard = re.findall(r"\d+(?:\.\d+)?", self.settled())
+        if not heard or any(said_figure != figure for said_figure in heard):
+            raise RoadError(f"{step}: Orca said the figures {heard}, not {figure}; it said:\n{self.since_mark()}")
+
+    def once(self, text, step):
+        """TEXT has been said exactly once since the last key."""
+        heard = spoken_words(self.settled())
+        count = 0
+        at = said(heard, text, 0)
+        while at >= 0:
+            count += 1
+            at = said(heard, text, at)
+        if count != 1:
+            raise RoadError(f"{step}: Orca said '{text}' {count} times; it said:\n{self.since_mark()}")
+
+    def never(self, text, step):
+        """TEXT has not been said since the last key."""
+        if said(spoken_words(self.settled()), text, 0) >= 0:
+            raise RoadError(f"{step}: Orca said '{text}'; it said:\n{self.since_mark()}")
+
     def hear(self, *texts, step):
         """Waits until each text has been said, in this order, since the
         last key."""
@@ -137,15 +169,26 @@ def play(listen):
     listen.act("Return")
     listen.hear(words("Error", context="havlo::TFormInput"), words("Please fill all the boxes with numbers!"),
                 step="the error box")
+    # The error leads to the first box that does not hold a number.
     listen.act("Return")
-    listen.hear(words("Start"), step="back from the error box")
-    listen.act("Tab")
-    listen.hear(words("Stock fertility rate, %"), step="the fertility box")
-    listen.act("Tab")
+    listen.hear(words(BOXES_IN_TAB_ORDER[0]), step="back from the error box")
+    listen.active(words("Input Form"), step="back from the error box")
+    listen.act("shift+Tab")
     listen.hear(words("Apply Default Values"), step="the defaults' button")
     listen.act("space")
     listen.hear(words("Every box holds its default value."), step="the defaults")
-    listen.act("shift+Tab", "shift+Tab")
+    # Every box heard with its figure whole, as it stands in the box.
+    for box in BOXES_IN_TAB_ORDER:
+        listen.act("Tab")
+        listen.hear(words(box), DEFAULTS[box], step=f"the default of '{box}'")
+        listen.figures_only(DEFAULTS[box], step=f"the default of '{box}'")
+    listen.act("Tab")
+    listen.hear(words("Start"), step="the start button")
+    listen.act("Tab")
+    fertility = "Stock fertility rate, %"
+    listen.hear(words(fertility), DEFAULTS[fertility], step="the fertility box")
+    listen.figures_only(DEFAULTS[fertility], step="the fertility box")
+    listen.act("shift+Tab")
     listen.hear(words("Start"), step="the start button")
     # Return, which a sighted player would press as well: the chooser must be
     # heard whole, its name and its question.
@@ -153,6 +196,10 @@ def play(listen):
     listen.hear(words("Farm Type?"), words("Choose Your Farm Type:"), words("Bishop"), step="the chooser")
     listen.act("space")
     listen.hear(words("Bishop Household"), words("The year is 1050"), step="the bishop's household")
+    listen.never(words("House Image"), step="the bishop's household")
+    # Orca's title command says the window's title.
+    listen.act("KP_Insert+KP_Enter")
+    listen.hear(words("Bishop Household"), step="the title command")
 
     listen.act(*["Tab"] * 7)
     listen.hear(words("Survive to next year ...?"), step="the year button")
@@ -201,6 +248,8 @@ def back_in_household(listen, left):
     step = f"back in the household from {left}"
     listen.hear(words("Bishop Household"), words("The date is %1", 1052), step=step)
     listen.active(words("Bishop Household"), step=step)
+    listen.once(words("Bishop Household"), step=step)
+    listen.never(words("House Image"), step=step)
 
 
 def main():
