@@ -22,7 +22,12 @@ namespace havlo {
 
 namespace {
 
-QString Shown(const QLabel& label) { return label.text().simplified(); }
+// A label's text as it is said: its spoken form where it has one ("kg a year"
+// for "kg/year").
+QString Shown(const QLabel& label)
+{
+    return (label.accessibleName().isEmpty() ? label.text() : label.accessibleName()).simplified();
+}
 
 // A label as a screen reader meets it: its text is its name. Qt's own gives a
 // label that shows nothing the caption of its group box as a name, so that

@@ -301,16 +301,8 @@
         <translation>Kvæg</translation>
     </message>
     <message>
-        <source>Cattle fodder, kg/year for a mature lactating adult</source>
-        <translation>Foder til kvæg, kg/år pr. voksent malkedyr</translation>
-    </message>
-    <message>
         <source>kg/year for mature lactating adult</source>
         <translation>kg/år pr. voksent malkedyr</translation>
-    </message>
-    <message>
-        <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation>Foder til får og geder, kg/år pr. voksent malkedyr</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
@@ -351,10 +343,6 @@
     <message>
         <source>Modelled human floor area of about </source>
         <translation>Gulvareal i hallen, omkring </translation>
-    </message>
-    <message>
-        <source>Household floor area, square metres per person of the hall</source>
-        <translation>Husstandens gulvareal, kvadratmeter pr. person i hallen</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>
@@ -507,6 +495,22 @@
     <message>
         <source>125 hectares of land, of which</source>
         <translation>125 hektar jord, heraf</translation>
+    </message>
+    <message>
+        <source>Cattle fodder, kg a year for a mature lactating adult</source>
+        <translation>Foder til kvæg, kg om året for hvert voksent malkedyr</translation>
+    </message>
+    <message>
+        <source>Sheep and goat fodder, kg a year per mature lactating adult</source>
+        <translation>Foder til får og geder, kg om året for hvert voksent malkedyr</translation>
+    </message>
+    <message>
+        <source>Household floor area, square metres for each person of the hall</source>
+        <translation>Husstandens gulvareal, kvadratmeter for hver person i hallen</translation>
+    </message>
+    <message>
+        <source>kg a year</source>
+        <translation>kg om året</translation>
     </message>
 </context>
 <context>

@@ -301,16 +301,8 @@
         <translation>Naut</translation>
     </message>
     <message>
-        <source>Cattle fodder, kg/year for a mature lactating adult</source>
-        <translation>Fóður nautgripa, kg/ár á hvert fullorðið mjólkandi dýr</translation>
-    </message>
-    <message>
         <source>kg/year for mature lactating adult</source>
         <translation>kg/ár á fullorðið mjólkurdýr</translation>
-    </message>
-    <message>
-        <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation>Fóður sauðfjár og geitfjár, kg/ár á hvert fullorðið mjólkandi dýr</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
@@ -351,10 +343,6 @@
     <message>
         <source>Modelled human floor area of about </source>
         <translation>Gólfflötur í skálanum, um </translation>
-    </message>
-    <message>
-        <source>Household floor area, square metres per person of the hall</source>
-        <translation>Gólfflötur heimilisins, fermetrar á mann í skálanum</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>
@@ -507,6 +495,22 @@
     <message>
         <source>Help on stock production</source>
         <translation>Leiðbeiningar um búfjárrækt</translation>
+    </message>
+    <message>
+        <source>Cattle fodder, kg a year for a mature lactating adult</source>
+        <translation>Fóður nautgripa, kg á ári á hvert fullorðið mjólkandi dýr</translation>
+    </message>
+    <message>
+        <source>Sheep and goat fodder, kg a year per mature lactating adult</source>
+        <translation>Fóður sauðfjár og geitfjár, kg á ári á hvert fullorðið mjólkandi dýr</translation>
+    </message>
+    <message>
+        <source>Household floor area, square metres for each person of the hall</source>
+        <translation>Gólfflötur heimilisins, fermetrar á mann í skálanum</translation>
+    </message>
+    <message>
+        <source>kg a year</source>
+        <translation>kg á ári</translation>
     </message>
 </context>
 <context>

@@ -301,16 +301,8 @@
         <translation>Nöt</translation>
     </message>
     <message>
-        <source>Cattle fodder, kg/year for a mature lactating adult</source>
-        <translation>Foder till nötkreatur, kg/år per vuxet mjölkdjur</translation>
-    </message>
-    <message>
         <source>kg/year for mature lactating adult</source>
         <translation>kg/år per vuxet mjölkdjur</translation>
-    </message>
-    <message>
-        <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation>Foder till får och getter, kg/år per vuxet mjölkdjur</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
@@ -351,10 +343,6 @@
     <message>
         <source>Modelled human floor area of about </source>
         <translation>Golvyta i långhuset, omkring </translation>
-    </message>
-    <message>
-        <source>Household floor area, square metres per person of the hall</source>
-        <translation>Hushållets golvyta, kvadratmeter per person i långhuset</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>
@@ -507,6 +495,22 @@
     <message>
         <source>Help on stock production</source>
         <translation>Hjälp med djurhållning</translation>
+    </message>
+    <message>
+        <source>Cattle fodder, kg a year for a mature lactating adult</source>
+        <translation>Foder till nötkreatur, kg om året per vuxet mjölkdjur</translation>
+    </message>
+    <message>
+        <source>Sheep and goat fodder, kg a year per mature lactating adult</source>
+        <translation>Foder till får och getter, kg om året per vuxet mjölkdjur</translation>
+    </message>
+    <message>
+        <source>Household floor area, square metres for each person of the hall</source>
+        <translation>Hushållets golvyta, kvadratmeter per person i långhuset</translation>
+    </message>
+    <message>
+        <source>kg a year</source>
+        <translation>kg om året</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,11 @@ def said(heard, text, start):
 
 # The thirteen boxes in the input form's tab order, from its first focus.
 BOXES_IN_TAB_ORDER = (
-    "Cattle fodder, kg/year for a mature lactating adult",
-    "Sheep and goat fodder, kg/year per mature lactating adult",
+    "Cattle fodder, kg a year for a mature lactating adult",
+    "Sheep and goat fodder, kg a year per mature lactating adult",
     "Pasture area, % of maximum possible pasture area",
     "Pasture yield, % of maximum normal yield",
-    "Household floor area, square metres per person of the hall",
+    "Household floor area, square metres for each person of the hall",
     "Number of chief households",
     "Number of bondi households",
     "Number of tenant households",
@@ -66,6 +66,11 @@ BOXES_IN_TAB_ORDER = (
 )
 
 
+def sent(lines):
+    """The (language, text) of each line of the speech file."""
+    return [tuple(line.split("\t", 1)) if "\t" in line else ("", line) for line in lines.splitlines()]
+
+
 class Listener:
     def __init__(self, speech, pids, timeout):
         self.speech = speech
@@ -74,9 +79,18 @@ class Listener:
         self.mark = 0
 
     def since_mark(self):
+        """The texts said since the last key, a line each."""
         with open(self.speech, "rb") as speech:
             speech.seek(self.mark)
-            return speech.read().decode("utf-8", "replace")
+            return "\n".join(text for _, text in sent(speech.read().decode("utf-8", "replace")))
+
+    def all_sent_in(self, language):
+        """Every text was sent to be said in LANGUAGE, the player's."""
+        with open(self.speech, encoding="utf-8", errors="replace") as speech:
+            others = [(sent_in, text) for sent_in, text in sent(speech.read()) if sent_in != language]
+        if others:
+            listed = "\n".join(f"{sent_in!r}: {text}" for sent_in, text in others)
+            raise RoadError(f"{len(others)} texts were not sent for '{language}':\n{listed}")
 
     def alive(self):
         for name, pid in self.pids.items():
@@ -140,9 +154,7 @@ class Listener:
         last key."""
         while True:
             self.alive()
-            with open(self.speech, "rb") as speech:
-                speech.seek(self.mark)
-                heard = spoken_words(speech.read().decode("utf-8", "replace"))
+            heard = spoken_words(self.since_mark())
             at = 0
             for text in texts:
                 at = said(heard, text, at)
@@ -215,7 +227,7 @@ def play(listen):
                 words("%1    Cattle").replace("%1", "121"), words("%1    Sheep and Goats").replace("%1", "50"),
                 words("Stock Production"), words("Your animals have a fertility rate of:"), "75",
                 words("Your stock requires the following fodder:"),
-                words("Cattle"), "4400", words("kg/year"), words("Sheep and Goats"), "700", words("kg/year"),
+                words("Cattle"), "4400", words("kg a year"), words("Sheep and Goats"), "700", words("kg a year"),
                 *(part for part in herd_need if part.strip()), step="the stock window")
 
     # Each information window is left as a player leaves it, by keyboard, and
@@ -262,7 +274,9 @@ def main():
     args = parser.parse_args()
     try:
         learn(args.language)
-        play(Listener(args.speech, {"Orca": args.orca, "the game": args.game}, args.timeout))
+        listen = Listener(args.speech, {"Orca": args.orca, "the game": args.game}, args.timeout)
+        play(listen)
+        listen.all_sent_in(args.language)
     except RoadError as error:
         print(f"road failed: {error}", file=sys.stderr)
         return 1

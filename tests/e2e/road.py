@@ -39,12 +39,12 @@ State = Atspi.StateType
 # The thirteen key variables as "Apply Default Values" fills them, by the name
 # of their text box.
 DEFAULTS = {
-    "Cattle fodder, kg/year for a mature lactating adult": "4400",
-    "Sheep and goat fodder, kg/year per mature lactating adult": "700",
+    "Cattle fodder, kg a year for a mature lactating adult": "4400",
+    "Sheep and goat fodder, kg a year per mature lactating adult": "700",
     "Stock fertility rate, %": "75",
     "Pasture area, % of maximum possible pasture area": "100",
     "Pasture yield, % of maximum normal yield": "100",
-    "Household floor area, square metres per person of the hall": "1.5",
+    "Household floor area, square metres for each person of the hall": "1.5",
     "Number of chief households": "1",
     "Chief households' share, % of farm rents": "40",
     "Number of bondi households": "9",

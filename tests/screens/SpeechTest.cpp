@@ -195,7 +195,7 @@ private slots:
             << "" << "Bishop" << "FormBishopStock"
             << "You have the following stock: 121 Cattle, 50 Sheep and Goats, and a horse, a couple of pigs and "
                "some dogs. Stock Production. Your animals have a fertility rate of: 75%. Your stock requires the "
-               "following fodder: Cattle 4400 kg/year, Sheep and Goats 700 kg/year. Your herd needs 567400 kg of "
+               "following fodder: Cattle 4400 kg a year, Sheep and Goats 700 kg a year. Your herd needs 567400 kg of "
                "fodder a year";
         QTest::newRow("bishop's land, one sentence through the area to each share with its pasture")
             << "" << "Bishop" << "FormBishopLand"
@@ -210,10 +210,10 @@ private slots:
         QTest::newRow("a stock without its herd's figures tells no herd")
             << "" << "Chief" << "FormChiefStock"
             << "Stock Production. Your animals have a fertility rate of: 75%. Your stock requires the following "
-               "fodder: Cattle 4400 kg/year, Sheep and Goats 700 kg/year";
+               "fodder: Cattle 4400 kg a year, Sheep and Goats 700 kg a year";
         QTest::newRow("Danish stock") << "da" << "Bishop" << "FormBishopStock"
             << "Du har disse dyr: 121 Kvæg, 50 Får og geder samt en hest, et par grise og nogle hunde. Husdyrhold. "
-               "Dine dyrs frugtbarhed er: 75%. Dine dyr behøver dette foder: Kvæg 4400 kg/år, Får og geder 700 kg/år. "
+               "Dine dyrs frugtbarhed er: 75%. Dine dyr behøver dette foder: Kvæg 4400 kg om året, Får og geder 700 kg om året. "
                "Din besætning behøver 567400 kg foder om året";
         QTest::newRow("Danish land") << "da" << "Bishop" << "FormBishopLand"
             << "Din græsning består af 800 hektar jord, heraf 40% Indmark (bedste græsning), 50% God udmark, 10% "
@@ -262,7 +262,7 @@ private slots:
     {
         OpenWindowsOf("Bishop");
         const QString before = Description("FormBishopStock");
-        QVERIFY(before.contains("Cattle 4400 kg/year"));
+        QVERIFY(before.contains("Cattle 4400 kg a year"));
         Form("FormBishopStock")->close();
         // What the household writes into the stock window before it shows it.
         auto& stock = static_cast<havlo::TFormBishopStock&>(*Form("FormBishopStock"));
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(Description("FormBishopStock"), before); // hidden: not told yet
         stock.show();
         QVERIFY2(Description("FormBishopStock").contains("80%") &&
-                     Description("FormBishopStock").contains("Cattle 4500 kg/year, Sheep and Goats 800 kg/year"),
+                     Description("FormBishopStock").contains("Cattle 4500 kg a year, Sheep and Goats 800 kg a year"),
                  qPrintable(Description("FormBishopStock")));
     }
 
