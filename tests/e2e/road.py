@@ -242,8 +242,10 @@ class Road:
 
         self.wait_for(f"the window '{name}' to hide", probe)
 
-    def control(self, window, role, english, *numbers, context=None):
+    def control(self, window, role, english, *numbers, context=None, spoken=False):
         name = words(english, *numbers, context=context)
+        if spoken:
+            name = " ".join(name.replace("...", "").split()).replace(" ?", "?")
 
         def probe():
             self.fresh()
@@ -288,7 +290,8 @@ class Road:
     # the same in every language; a screen reader speaks their localized names.
 
     def press(self, window, english):
-        button = self.control(window, Role.PUSH_BUTTON, english)
+        # A button is named as it reads, without the dots of an ellipsis.
+        button = self.control(window, Role.PUSH_BUTTON, english, spoken=True)
         self.act(button, "Press")
 
     def choose(self, chooser, english):
