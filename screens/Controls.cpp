@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -108,6 +110,22 @@ bool OneLineEdit::RefusedBeforehand(const QString& pasted)
     QApplication::beep();
     emit pasteRefused();
     return true;
+}
+
+// Qt selects the text of a box that Tab brings the focus to before it tells a
+// screen reader of the focus, which then reads the selection twice: once for
+// the box it has not yet come to, once with the box. Selected once the focus
+// has been told, it is read once, with the box.
+void OneLineEdit::focusInEvent(QFocusEvent* event)
+{
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QFocusEvent told(QEvent::FocusIn, byTab ? Qt::OtherFocusReason : event->reason());
+    QLineEdit::focusInEvent(&told);
+    if (byTab)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
 }
 
 void OneLineEdit::keyPressEvent(QKeyEvent* event)

@@ -127,10 +127,10 @@ class Listener:
         return self.since_mark()
 
     def figures_only(self, figure, step):
-        """Every figure said since the last key is FIGURE whole: none cut
-        short, none of another box."""
+        """The one figure said since the last key is FIGURE, whole and once:
+        not cut short, not said again, none of another box."""
         heard = re.findall(r"\d+(?:\.\d+)?", self.settled())
-        if not heard or any(said_figure != figure for said_figure in heard):
+        if heard != [figure]:
             raise RoadError(f"{step}: Orca said the figures {heard}, not {figure}; it said:\n{self.since_mark()}")
 
     def once(self, text, step):

@@ -24,9 +24,12 @@ namespace {
 // each announcement, and with Qt before 6.8 each notification that showed,
 // by its name.
 QStringList told;
+// The kind of every event, with the object it is for.
+QList<QPair<QObject*, QAccessible::Event>> events;
 
 void Listen(QAccessibleEvent* event)
 {
+    events.append({event->object(), event->type()});
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
         told << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
@@ -107,7 +110,7 @@ private slots:
         edit->setFocus(Qt::TabFocusReason);
         int start = -1;
         int end = -1;
-        QCOMPARE(told->selectionCount(), 1);
+        QTRY_COMPARE(told->selectionCount(), 1);
         told->selection(0, &start, &end);
         QCOMPARE(told->text(start, end), text);
     }
@@ -357,6 +360,28 @@ private slots:
         household->ShowForm();
         QVERIFY(QTest::qWaitForWindowActive(household));
         QCOMPARE(told, heard.sliced(1));
+    }
+
+    // A screen reader hears of the focus on a box before the box's text is
+    // selected, which it then reads once, with the box.
+    void aBoxIsFocusedBeforeItsTextIsSelected()
+    {
+        if (!AccessibilityOn())
+            QSKIP("Qt's accessibility is off here: screens.SpeechTest.x11 hears this");
+        Listening listening;
+        Click(Control<PressableLabel>("MainForm", "EnterGameLabel"));
+        Click(Control<PressableLabel>("CountryForm", "Image1"));
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormInput")));
+        Click(Control<QPushButton>("FormInput", "ButtonDefaultValues"));
+        auto* box = Control<QLineEdit>("FormInput", "EditInputCattleFodder");
+        Control<QPushButton>("FormInput", "ButtonDefaultValues")->setFocus();
+        events.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(box->selectedText(), box->text());
+        const qsizetype focused = events.indexOf({box, QAccessible::Focus});
+        const qsizetype selected = events.indexOf({box, QAccessible::TextSelectionChanged});
+        QVERIFY(focused >= 0);
+        QVERIFY2(selected > focused, qPrintable(QString("focus at %1, selection at %2").arg(focused).arg(selected)));
     }
 
     // An announcement reaches the screen reader and changes nothing that the
