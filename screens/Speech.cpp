@@ -129,7 +129,7 @@ private:
 };
 
 // What the game's windows bear: the labels a screen reader meets, and the
-// notice that says an announcement with Qt before 6.8 (Announce).
+// notice that says an announcement where Qt has none (Announce).
 constexpr const char* SpokenProperty = "havloSpoken";
 constexpr const char* NoticeName = "havloNotice";
 
@@ -262,11 +262,9 @@ QString Tell(const QWidget& container)
 
 } // namespace
 
-// Keeps a window's description current. While the window is active it is
-// left as it was, and brought up to date as the window is left: a screen
-// reader that speaks a change of the active window's description (Orca 48)
-// would otherwise read the whole window again after every change, which the
-// change's own announcement says.
+// Keeps a window's description current, but not while the window is active:
+// a screen reader reads a changed description whole, where the change's own
+// announcement says it.
 class Describer final : public QObject {
     Q_OBJECT
 public:
@@ -274,10 +272,9 @@ public:
     {
         window.installEventFilter(this);
     }
-    // A hidden window is told anew as it shows, once for all the labels
-    // written meanwhile: Orca 48 keeps the first of several descriptions
-    // that a window is given in a row, as the bishop's stock window is when
-    // its five figures are written.
+    // A hidden window is told anew once as it shows, for all the labels
+    // written meanwhile: a screen reader may keep the first of several
+    // descriptions given in a row.
     void LabelChanged()
     {
         if (window_.isActiveWindow() || !window_.isVisible())
@@ -340,17 +337,13 @@ void LabelWritten(QLabel& label)
         describer->LabelChanged();
 }
 
-// How a screen reader hears what changes where the focus is not. Qt 6.8
-// sends announcements, which Orca 48 speaks. Qt 6.4 has none, and Orca 43
-// speaks neither a label's new text nor a description's change; it does
-// speak the name of a notification each time one shows: the window holds a
-// notification that draws nothing, named with the text and shown anew.
+// Qt's announcement where Qt has one; else a notification that draws
+// nothing, named with the text and shown anew, which a screen reader speaks.
 void Announce(QWidget& window, const QString& text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // From the focus where the window holds it: Orca drops a second event
-    // of a kind from an object other than the focus within a tenth of a
-    // second, and a year may follow a year as fast.
+    // From the focus: a screen reader may drop a second announcement soon
+    // after the first from an object that is not the focus.
     QWidget* focus = window.focusWidget();
     QAccessibleAnnouncementEvent event(focus ? focus : &window, text);
     QAccessible::updateAccessibility(&event);
