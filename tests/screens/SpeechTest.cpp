@@ -26,13 +26,19 @@ namespace {
 QStringList told;
 // The kind of every event, with the object it is for.
 QList<QPair<QObject*, QAccessible::Event>> events;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The object the last announcement came from.
+QObject* announcedFrom = nullptr;
+#endif
 
 void Listen(QAccessibleEvent* event)
 {
     events.append({event->object(), event->type()});
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
+    if (event->type() == QAccessible::Announcement) {
         told << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        announcedFrom = event->object();
+    }
 #endif
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification)
         told << event->accessibleInterface()->text(QAccessible::Name);
@@ -395,11 +401,16 @@ private slots:
         Choose("Bishop");
         havlo::TForm* household = Form("FormBishopHousehold");
         QVERIFY(QTest::qWaitForWindowExposed(household));
+        QWidget* focus = Control<QPushButton>("FormBishopHousehold", "ButtonDecisionNextYearGo");
+        focus->setFocus();
         const QImage before = household->grab().toImage();
         const QWidget* under = household->childAt(0, 0);
         told.clear();
         havlo::Announce(*household, QStringLiteral("The date is 1051"));
         QCOMPARE(told, QStringList{"The date is 1051"});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(announcedFrom, focus); // which a screen reader does not drop after another
+#endif
         QCOMPARE(household->grab().toImage(), before);
         QCOMPARE(household->childAt(0, 0), under);
     }
