@@ -100,9 +100,14 @@ class Listener:
                 raise RoadError(f"{name} ended") from None
 
     def act(self, *keys):
-        """Presses the keys, one after the other, and listens from here on."""
+        """Presses the keys, one after the other, each held down as long as a
+        player holds a key (a tenth of a second: a screen reader hears of a
+        key later than the game does), and listens from here on."""
         self.mark = os.path.getsize(self.speech)
-        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+        strokes = []
+        for key in keys:
+            strokes += ["keydown", key, "sleep", "0.1", "keyup", key, "sleep", "0.06"]
+        subprocess.run(["xdotool", *strokes], check=True)
 
     def active(self, caption, step):
         """Waits until the window manager's active window is the game's
