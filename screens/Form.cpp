@@ -90,12 +90,21 @@ void ToTop(TForm* window)
     windows.insert(windows.begin(), window);
 }
 
+// The window the hand-over is activating, told once it is active.
+TForm* comingBack = nullptr;
+
 void ActivateTopmost()
 {
     const std::vector<TForm*>& windows = Stacking();
     const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
-    if (next != windows.end() && !(*next)->isActiveWindow())
+    if (next == windows.end())
+        return;
+    if ((*next)->isActiveWindow()) {
+        TellComingBack(**next);
+    } else {
+        comingBack = *next;
         (*next)->activateWindow();
+    }
 }
 
 } // namespace
@@ -111,7 +120,12 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
     setFont(FontFor(Look::Window));
 }
 
-TForm::~TForm() { std::erase(Stacking(), this); }
+TForm::~TForm()
+{
+    std::erase(Stacking(), this);
+    if (comingBack == this)
+        comingBack = nullptr;
+}
 
 void TForm::EnsureBuilt()
 {
@@ -185,6 +199,8 @@ void TForm::ShowForm()
 void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow() && std::exchange(comingBack, nullptr) == this)
+            TellComingBack(*this);
         if (isActiveWindow())
             ToTop(this);
         else

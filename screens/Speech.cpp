@@ -337,6 +337,16 @@ void LabelWritten(QLabel& label)
         describer->LabelChanged();
 }
 
+// With Qt's announcements: Orca 48 says only the name of a window that the
+// focus comes back to, and Orca 43, which says its description too, has none.
+void TellComingBack([[maybe_unused]] QWidget& window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (const QString description = DescriptionOf(window); !description.isEmpty())
+        Announce(window, description);
+#endif
+}
+
 // Qt's announcement where Qt has one; else a notification that draws
 // nothing, named with the text and shown anew, which a screen reader speaks.
 void Announce(QWidget& window, const QString& text)

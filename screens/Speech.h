@@ -27,6 +27,10 @@ QString DescriptionOf(const QWidget& window);
 // written the label.
 void LabelWritten(QLabel& label);
 
+// Tells what the window holds as it becomes active again because the window
+// above it hid, where a screen reader leaves that out.
+void TellComingBack(QWidget& window);
+
 // Says `text` to the player through the screen reader, in the name of
 // `window`, without moving the focus or changing what the window shows.
 void Announce(QWidget& window, const QString& text);
