@@ -368,6 +368,28 @@ private slots:
         QCOMPARE(told, heard.sliced(1));
     }
 
+    // A window the focus comes back to as the one above it closes tells
+    // what it holds where Qt announces (Orca 48 says only its name then),
+    // and nothing of its own where not (Orca 43 says it all itself).
+    void aWindowComingBackTellsWhatItHolds()
+    {
+        if (!AccessibilityOn())
+            QSKIP("Qt's accessibility is off here: screens.SpeechTest.x11 hears this");
+        Listening listening;
+        StartFarm();
+        Choose("Bishop");
+        Click(Control<QPushButton>("FormBishopHousehold", "ButtonStockDetails"));
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopStock")));
+        told.clear();
+        Form("FormBishopStock")->close();
+        QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopHousehold")));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(told, QStringList{Description("FormBishopHousehold")});
+#else
+        QCOMPARE(told, QStringList());
+#endif
+    }
+
     // A screen reader hears of the focus on a box before the box's text is
     // selected, which it then reads once, with the box.
     void aBoxIsFocusedBeforeItsTextIsSelected()
