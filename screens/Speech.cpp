@@ -338,12 +338,13 @@ void LabelWritten(QLabel& label)
 }
 
 // With Qt's announcements: Orca 48 says only the name of a window that the
-// focus comes back to, and Orca 43, which says its description too, has none.
-void TellComingBack([[maybe_unused]] QWidget& window)
+// focus comes back to, and nothing where a key was still down (Alt+F4);
+// Orca 43, which says it all itself, has no announcements.
+void TellComingBack([[maybe_unused]] QWidget& window, [[maybe_unused]] bool whileKeysHeld)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (const QString description = DescriptionOf(window); !description.isEmpty())
-        Announce(window, description);
+        Announce(window, whileKeysHeld ? window.accessibleName() + QStringLiteral(". ") + description : description);
 #endif
 }
 
