@@ -102,11 +102,13 @@ class Listener:
     def act(self, *keys):
         """Presses the keys, one after the other, each held down as long as a
         player holds a key (a tenth of a second: a screen reader hears of a
-        key later than the game does), and listens from here on."""
+        key later than the game does; a chord such as Alt+F4 longer), and
+        listens from here on."""
         self.mark = os.path.getsize(self.speech)
         strokes = []
         for key in keys:
-            strokes += ["keydown", key, "sleep", "0.1", "keyup", key, "sleep", "0.06"]
+            held = "0.3" if "+" in key else "0.1"
+            strokes += ["keydown", key, "sleep", held, "keyup", key, "sleep", "0.06"]
         subprocess.run(["xdotool", *strokes], check=True)
 
     def active(self, caption, step):
