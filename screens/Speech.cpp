@@ -338,13 +338,14 @@ void LabelWritten(QLabel& label)
 }
 
 // With Qt's announcements: Orca 48 says only the name of a window that the
-// focus comes back to, and nothing where a key was still down (Alt+F4);
-// Orca 43, which says it all itself, has no announcements.
+// focus comes back to once the key that closed the one above is up (Escape),
+// but all of it while the keys are down (Alt+F4); Orca 43, which always says
+// it all itself, has no announcements.
 void TellComingBack([[maybe_unused]] QWidget& window, [[maybe_unused]] bool whileKeysHeld)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (const QString description = DescriptionOf(window); !description.isEmpty())
-        Announce(window, whileKeysHeld ? window.accessibleName() + QStringLiteral(". ") + description : description);
+    if (const QString description = DescriptionOf(window); !description.isEmpty() && !whileKeysHeld)
+        Announce(window, description);
 #endif
 }
 
