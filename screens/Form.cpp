@@ -90,10 +90,8 @@ void ToTop(TForm* window)
     windows.insert(windows.begin(), window);
 }
 
-// The window the hand-over is activating, told once it is active; whether
-// the keys that closed the one above (Alt+F4) were still down.
+// The window the hand-over is activating, told once it is active.
 TForm* comingBack = nullptr;
-bool keysHeld = false;
 
 void ActivateTopmost()
 {
@@ -101,9 +99,8 @@ void ActivateTopmost()
     const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
     if (next == windows.end())
         return;
-    keysHeld = QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier;
     if ((*next)->isActiveWindow()) {
-        TellComingBack(**next, keysHeld);
+        TellComingBack(**next);
     } else {
         comingBack = *next;
         (*next)->activateWindow();
@@ -203,7 +200,7 @@ void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow() && std::exchange(comingBack, nullptr) == this)
-            TellComingBack(*this, keysHeld);
+            TellComingBack(*this);
         if (isActiveWindow())
             ToTop(this);
         else

@@ -337,14 +337,12 @@ void LabelWritten(QLabel& label)
         describer->LabelChanged();
 }
 
-// With Qt's announcements: Orca 48 says only the name of a window that the
-// focus comes back to once the key that closed the one above is up (Escape),
-// but all of it while the keys are down (Alt+F4); Orca 43, which always says
-// it all itself, has no announcements.
-void TellComingBack([[maybe_unused]] QWidget& window, [[maybe_unused]] bool whileKeysHeld)
+// With Qt's announcements: Orca 48 says at times only the name of a window
+// that the focus comes back to; Orca 43, which says it all, has none.
+void TellComingBack([[maybe_unused]] QWidget& window)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (const QString description = DescriptionOf(window); !description.isEmpty() && !whileKeysHeld)
+    if (const QString description = DescriptionOf(window); !description.isEmpty())
         Announce(window, description);
 #endif
 }
