@@ -17,7 +17,7 @@ RUN_PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev \
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev clang libclang-rt-dev \
 	xvfb xauth dbus dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0 appstream desktop-file-utils dpkg-dev file \
 	openbox metacity xdotool x11-utils x11-xserver-utils weston qt6-wayland \
-	orca speech-dispatcher
+	orca speech-dispatcher locales
 # KDE's window manager for the tests, without the desktop it recommends.
 TEST_PACKAGES_ALONE := kwin-x11 kwin-style-breeze
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file

@@ -44,25 +44,32 @@ ScenarioTexts ApplyDefaults()
 
 void ReadScenario(ScenarioParameters& scenario, const ScenarioTexts& texts)
 {
-    const auto text = [&texts](ScenarioField field) -> const std::string& { return texts[At(field)]; };
+    const auto converted = [&texts](ScenarioField field, auto convert) {
+        try {
+            return convert(texts[At(field)]);
+        } catch (const ConversionError& error) {
+            throw FieldConversionError(error, field);
+        }
+    };
+    const auto integer = [&](ScenarioField field) { return converted(field, StrToInt); };
     // Braced initialisation evaluates in order, so the first failing text in
     // field order is the one reported and later ones are never looked at.
-    const ScenarioParameters converted{
-        .CattleFodder = StrToInt(text(ScenarioField::CattleFodder)),
-        .CaprineFodder = StrToInt(text(ScenarioField::CaprineFodder)),
-        .StockFertilityRate = StrToInt(text(ScenarioField::StockFertilityRate)),
-        .PastureArea = StrToInt(text(ScenarioField::PastureArea)),
-        .PastureYield = StrToInt(text(ScenarioField::PastureYield)),
-        .HouseholdFloor = ToHouseholdFloor(StrToFloat(text(ScenarioField::HouseholdFloor))),
-        .ChiefNo = StrToInt(text(ScenarioField::ChiefNo)),
-        .ChiefFarmRents = StrToInt(text(ScenarioField::ChiefFarmRents)),
-        .BondiNo = StrToInt(text(ScenarioField::BondiNo)),
-        .BondiFarmRents = StrToInt(text(ScenarioField::BondiFarmRents)),
-        .PoorNo = StrToInt(text(ScenarioField::PoorNo)),
-        .CommunityTithes = StrToInt(text(ScenarioField::CommunityTithes)),
-        .CommunityRents = StrToInt(text(ScenarioField::CommunityRents)),
+    const ScenarioParameters read{
+        .CattleFodder = integer(ScenarioField::CattleFodder),
+        .CaprineFodder = integer(ScenarioField::CaprineFodder),
+        .StockFertilityRate = integer(ScenarioField::StockFertilityRate),
+        .PastureArea = integer(ScenarioField::PastureArea),
+        .PastureYield = integer(ScenarioField::PastureYield),
+        .HouseholdFloor = ToHouseholdFloor(converted(ScenarioField::HouseholdFloor, StrToFloat)),
+        .ChiefNo = integer(ScenarioField::ChiefNo),
+        .ChiefFarmRents = integer(ScenarioField::ChiefFarmRents),
+        .BondiNo = integer(ScenarioField::BondiNo),
+        .BondiFarmRents = integer(ScenarioField::BondiFarmRents),
+        .PoorNo = integer(ScenarioField::PoorNo),
+        .CommunityTithes = integer(ScenarioField::CommunityTithes),
+        .CommunityRents = integer(ScenarioField::CommunityRents),
     };
-    scenario = converted;
+    scenario = read;
 }
 
 } // namespace havlo

@@ -57,10 +57,21 @@ constexpr std::size_t At(ScenarioField field) { return static_cast<std::size_t>(
 inline constexpr std::size_t ScenarioFieldCount = At(ScenarioField::CommunityRents) + 1;
 using ScenarioTexts = std::array<std::string, ScenarioFieldCount>;
 
+// A text of the scenario that does not convert, with the field it stands for.
+class FieldConversionError : public ConversionError {
+public:
+    FieldConversionError(const ConversionError& error, ScenarioField field) : ConversionError(error), field_(field) {}
+    ScenarioField Field() const { return field_; }
+
+private:
+    ScenarioField field_;
+};
+
 ScenarioTexts ApplyDefaults();
 
 // Converts the thirteen texts in field order and stores them only when all of
-// them convert: on ConversionError or OverflowError the record is untouched.
+// them convert: on FieldConversionError (naming the first field whose text
+// does not convert) or OverflowError the record is untouched.
 void ReadScenario(ScenarioParameters& scenario, const ScenarioTexts& texts);
 
 } // namespace havlo

@@ -37,13 +37,13 @@ ControlList InputControls()
         {.name = "LabelInputFodderCattle", .kind = Label, .place = {88, 72}, .size = {34, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "Cattle")},
         {.name = "EditInputCattleFodder", .kind = Edit, .place = {136, 64}, .size = {41, 24}, .tabOrder = 0,
-         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Cattle fodder, kg/year for a mature lactating adult")},
+         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Cattle fodder, kg a year for a mature lactating adult")},
         {.name = "LabelInputCattle", .kind = Label, .place = {192, 72}, .size = {195, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "kg/year for mature lactating adult")},
         {.name = "LabelInputCaprineFodder", .kind = Label, .place = {24, 104}, .size = {105, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "Sheep and Goats")},
         {.name = "EditInputCaprineFodder", .kind = Edit, .place = {136, 96}, .size = {41, 24}, .tabOrder = 1,
-         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Sheep and goat fodder, kg/year per mature lactating adult")},
+         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Sheep and goat fodder, kg a year per mature lactating adult")},
         {.name = "LabelInputCaprine", .kind = Label, .place = {192, 104}, .size = {200, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "kg/year per mature lactating adult")},
         {.name = "LabelInputStockFertility", .kind = Label, .place = {32, 144}, .size = {134, 16},
@@ -67,7 +67,7 @@ ControlList InputControls()
          .text = QT_TRANSLATE_NOOP("Windows", "Modelled human floor area of about ")},
         {.name = "EditInputHouseholdFloor", .kind = Edit, .place = {248, 296}, .size = {33, 24}, .tabOrder = 4,
          .maxLength = 3,
-         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Household floor area, square metres per person of the hall")},
+         .accessibleName = QT_TRANSLATE_NOOP("Windows", "Household floor area, square metres for each person of the hall")},
         {.name = "LabelInputHousehold2", .kind = Label, .place = {288, 304}, .size = {141, 16},
          .text = QT_TRANSLATE_NOOP("Windows", " sq. m/person/hall area")},
         {.name = "LabelInputCommunity", .kind = Label, .place = {32, 344}, .size = {155, 16},
@@ -175,8 +175,10 @@ void TFormInput::ButtonInputStartClick()
         texts[i] = boxes_[i]->text().toStdString();
     try {
         ReadScenario(state_.Scenario, texts);
-    } catch (const ConversionError&) {
+    } catch (const FieldConversionError& error) {
         ShowConversionFailure();
+        // The player comes back to the box to mend, its text as typed.
+        boxes_[At(error.Field())]->setFocus(Qt::OtherFocusReason);
         return;
     }
     hide();

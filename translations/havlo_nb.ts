@@ -321,16 +321,8 @@
         <translation>Storfe</translation>
     </message>
     <message>
-        <source>Cattle fodder, kg/year for a mature lactating adult</source>
-        <translation>Fôr til storfe, kg/år per voksent melkedyr</translation>
-    </message>
-    <message>
         <source>kg/year for mature lactating adult</source>
         <translation>kg/år per voksent melkedyr</translation>
-    </message>
-    <message>
-        <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation>Fôr til sau og geit, kg/år per voksent melkedyr</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
@@ -371,10 +363,6 @@
     <message>
         <source>Modelled human floor area of about </source>
         <translation>Gulvareal i hallen, omkring </translation>
-    </message>
-    <message>
-        <source>Household floor area, square metres per person of the hall</source>
-        <translation>Husstandens gulvareal, kvadratmeter per person i hallen</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>
@@ -537,6 +525,22 @@
         <source> %1%</source>
         <extracomment>A percentage set in by a blank, as a few shares of the land windows are; %1 is its figure. Where the sign takes a space, leave the blank out: the share has no room for both.</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Cattle fodder, kg a year for a mature lactating adult</source>
+        <translation>Fôr til storfe, kg i året per voksent melkedyr</translation>
+    </message>
+    <message>
+        <source>Sheep and goat fodder, kg a year per mature lactating adult</source>
+        <translation>Fôr til sau og geit, kg i året per voksent melkedyr</translation>
+    </message>
+    <message>
+        <source>Household floor area, square metres for each person of the hall</source>
+        <translation>Husstandens gulvareal, kvadratmeter per person i hallen</translation>
+    </message>
+    <message>
+        <source>kg a year</source>
+        <translation>kg i året</translation>
     </message>
 </context>
 <context>

@@ -321,16 +321,8 @@
         <translation>Nöt</translation>
     </message>
     <message>
-        <source>Cattle fodder, kg/year for a mature lactating adult</source>
-        <translation>Foder till nötkreatur, kg/år per vuxet mjölkdjur</translation>
-    </message>
-    <message>
         <source>kg/year for mature lactating adult</source>
         <translation>kg/år per vuxet mjölkdjur</translation>
-    </message>
-    <message>
-        <source>Sheep and goat fodder, kg/year per mature lactating adult</source>
-        <translation>Foder till får och getter, kg/år per vuxet mjölkdjur</translation>
     </message>
     <message>
         <source>kg/year per mature lactating adult</source>
@@ -371,10 +363,6 @@
     <message>
         <source>Modelled human floor area of about </source>
         <translation>Golvyta i långhuset, omkring </translation>
-    </message>
-    <message>
-        <source>Household floor area, square metres per person of the hall</source>
-        <translation>Hushållets golvyta, kvadratmeter per person i långhuset</translation>
     </message>
     <message>
         <source> sq. m/person/hall area</source>
@@ -537,6 +525,22 @@
         <source> %1%</source>
         <extracomment>A percentage set in by a blank, as a few shares of the land windows are; %1 is its figure. Where the sign takes a space, leave the blank out: the share has no room for both.</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Cattle fodder, kg a year for a mature lactating adult</source>
+        <translation>Foder till nötkreatur, kg om året per vuxet mjölkdjur</translation>
+    </message>
+    <message>
+        <source>Sheep and goat fodder, kg a year per mature lactating adult</source>
+        <translation>Foder till får och getter, kg om året per vuxet mjölkdjur</translation>
+    </message>
+    <message>
+        <source>Household floor area, square metres for each person of the hall</source>
+        <translation>Hushållets golvyta, kvadratmeter per person i långhuset</translation>
+    </message>
+    <message>
+        <source>kg a year</source>
+        <translation>kg om året</translation>
     </message>
 </context>
 <context>

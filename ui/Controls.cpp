@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include <QRectF>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -156,9 +158,13 @@ public:
         Box().setCursorPosition(end);
         Box().setCursorPosition(start);
     }
-    QString attributes(int offset, int* start, int* end) const override
+    // One run of no attributes over the whole text: a screen reader puts the
+    // box's text together from the runs, and Qt's own run of no characters at
+    // each offset leaves it without the last character ("440" for 4400).
+    QString attributes(int, int* start, int* end) const override
     {
-        *start = *end = offset; // a line edit has none
+        *start = 0;
+        *end = characterCount();
         return {};
     }
     int offsetAtPoint(const QPoint& point) const override { return Box().cursorPositionAt(Box().mapFromGlobal(point)); }
@@ -263,6 +269,22 @@ void OneLineEdit::Paste(QClipboard::Mode mode)
         Write(start, end, pasted);
     else if (!Refuses(pasted, text().size() - (end - start)))
         paste();
+}
+
+// Qt selects the text of a box that Tab brings the focus to before it tells a
+// screen reader of the focus, which then reads the selection twice: once for
+// the box it has not yet come to, once with the box. Selected once the focus
+// has been told, it is read once, with the box.
+void OneLineEdit::focusInEvent(QFocusEvent* event)
+{
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QFocusEvent told(QEvent::FocusIn, byTab ? Qt::OtherFocusReason : event->reason());
+    QLineEdit::focusInEvent(&told);
+    if (byTab)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
 }
 
 void OneLineEdit::keyPressEvent(QKeyEvent* event)
@@ -419,6 +441,14 @@ void PressableLabel::keyReleaseEvent(QKeyEvent* event)
 {
     if (!PressKeyUp(*this, *event, true))
         QAbstractButton::keyReleaseEvent(event);
+}
+
+PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+{
+    if (!text.contains(QLatin1String("...")))
+        return;
+    QString name = QString(text).remove(QLatin1String("...")).simplified();
+    setAccessibleName(name.replace(QLatin1String(" ?"), QLatin1String("?")));
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event)

@@ -35,6 +35,7 @@ signals:
     void refused();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -61,13 +62,12 @@ protected:
 };
 
 // A button that Return and Enter press as Space does: down as the key goes
-// down, pressed as it comes up. A window that a press opens or hides then
-// changes once every key is up: a screen reader that reads the keys as well
-// (Orca 43) says nothing of a window that became active while the key that
-// opened it was still down.
+// down, pressed as it comes up, so that a key held down presses nothing yet
+// and a screen reader hears the window that the press opens after the key.
 class PushButton final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    // Named without the dots of an ellipsis, which a screen reader would read out.
+    PushButton(const QString& text, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -75,10 +74,6 @@ QScreen* MonitorFor(bool centred)
     return QGuiApplication::primaryScreen();
 }
 
-// How often the hand-over looks whether the keys have come up: soon enough
-// for the player not to notice.
-constexpr std::chrono::milliseconds KeysUpCheck{20};
-
 // The game's windows, topmost first, as far as the game has raised them or
 // the player has activated them: the window manager's own stacking order is
 // not the game's to read on every platform.
@@ -95,31 +90,19 @@ void ToTop(TForm* window)
     windows.insert(windows.begin(), window);
 }
 
-// The window the hand-over is activating, until it is active.
+// The window the hand-over is activating, told once it is active.
 TForm* comingBack = nullptr;
-// The hand-over waited for the keys that closed the window to come up.
-bool keysHeld = false;
 
 void ActivateTopmost()
 {
-    // Not while the keys that closed the window (the window manager's Alt+F4)
-    // are held: a screen reader that reads the keys as well (Orca 43) says
-    // nothing of a window that became active before they came up. The
-    // window manager may have activated the window below meanwhile itself.
-    if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier) {
-        keysHeld = true;
-        QTimer::singleShot(KeysUpCheck, qApp, ActivateTopmost);
-        return;
-    }
-    const bool afterKeys = std::exchange(keysHeld, false);
     const std::vector<TForm*>& windows = Stacking();
     const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
     if (next == windows.end())
         return;
     if ((*next)->isActiveWindow()) {
-        TellComingBack(**next, afterKeys);
+        TellComingBack(**next);
     } else {
-        comingBack = *next; // told once it is active
+        comingBack = *next;
         (*next)->activateWindow();
     }
 }
@@ -128,6 +111,7 @@ void ActivateTopmost()
 
 TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
 {
+    PrepareSpeech(*this); // before a screen reader first meets the window
     setObjectName(QString::fromLatin1(spec.name));
     setWindowFlags(FlagsFor(spec.border));
     setWindowTitle(QCoreApplication::translate(WindowWords, spec.caption));
@@ -158,7 +142,6 @@ void TForm::EnsureBuilt()
     canvas_ = new QWidget;
     scroll_->setWidget(canvas_);
     canvas_->setAutoFillBackground(false); // which setWidget turns on
-    PrepareSpeech(*this);
     BuildControls(*canvas_, controls_);
     // The design's client area, and more where a control reaches past it,
     // which is never cut.
@@ -217,7 +200,7 @@ void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow() && std::exchange(comingBack, nullptr) == this)
-            TellComingBack(*this, false);
+            TellComingBack(*this);
         if (isActiveWindow())
             ToTop(this);
         else

@@ -6,6 +6,7 @@
 #endif
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +22,12 @@ namespace havlo {
 
 namespace {
 
-// Labels whose tops lie this close stand on one line of the window: a
-// figure and its words are placed a few pixels apart at most.
-constexpr int LineTolerance = 8;
-
-QString Shown(const QLabel& label) { return label.text().simplified(); }
+// A label's text as it is said: its spoken form where it has one ("kg a year"
+// for "kg/year").
+QString Shown(const QLabel& label)
+{
+    return (label.accessibleName().isEmpty() ? label.text() : label.accessibleName()).simplified();
+}
 
 // A label as a screen reader meets it: its text is its name. Qt's own gives a
 // label that shows nothing the caption of its group box as a name, so that
@@ -46,14 +48,17 @@ public:
 };
 
 // What the game's windows bear: the labels a screen reader meets, and the
-// notice that says an announcement with Qt before 6.8 (Announce).
+// notice that says an announcement where Qt has none (Announce).
 constexpr const char* SpokenProperty = "havloSpoken";
 constexpr const char* NoticeName = "havloNotice";
 
-// The game's own accessible interfaces, before Qt's: its windows' labels and
-// their notices. A label of Qt's own boxes keeps Qt's.
+// The game's own accessible interfaces, before Qt's: its windows (a frame
+// with a title, not Qt's filler of a plain widget), their labels and
+// notices. A label of Qt's own dialogs keeps Qt's.
 QAccessibleInterface* SpeechInterface(const QString& key, QObject* object)
 {
+    if (key == QLatin1String("QWidget") && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (key == QLatin1String("QLabel")) {
         auto* label = static_cast<QLabel*>(object);
         if (label->window()->property(SpokenProperty).toBool())
@@ -64,98 +69,117 @@ QAccessibleInterface* SpeechInterface(const QString& key, QObject* object)
     return nullptr;
 }
 
-// `next` after `text`: with a plain space where `text` ends in a stop of its
-// own, else with `separator`.
-void Append(QString& text, const QString& next, QLatin1String separator)
-{
-    if (next.isEmpty())
-        return;
-    if (text.isEmpty())
-        text = next;
-    else if (QStringLiteral(".:;,!?").contains(text.back()))
-        text += QLatin1Char(' ') + next;
-    else
-        text += separator + next;
-}
-
 bool HoldsBoxes(const QWidget& container)
 {
     return container.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
+// A picture, shown or kept as an empty frame at its place.
+bool IsPicture(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    return label && (!label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame);
+}
+
 // The labels that show something and the group boxes of `container`, by
-// lines from the top, each line from the left.
+// lines from the top (a line's labels share their top), each line from the
+// left. A label on a picture is the picture's caption, not what the window
+// holds.
 std::vector<QWidget*> InReadingOrder(const QWidget& container)
 {
     std::vector<QWidget*> items;
+    std::vector<QRect> pictures;
     for (QObject* child : container.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget->isWindow() || widget->isHidden())
             continue;
         const auto* label = qobject_cast<QLabel*>(widget);
-        if ((label && !Shown(*label).isEmpty()) || qobject_cast<QGroupBox*>(widget))
+        if (IsPicture(*widget))
+            pictures.push_back(widget->geometry());
+        else if ((label && !Shown(*label).isEmpty()) || qobject_cast<QGroupBox*>(widget))
             items.push_back(widget);
     }
-    std::ranges::stable_sort(items, {}, &QWidget::y);
-    for (std::size_t start = 0, end = 0; start < items.size(); start = end) {
-        for (end = start + 1; end < items.size() && items[end]->y() - items[start]->y() <= LineTolerance; ++end) {
-        }
-        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(start),
-                         items.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-    }
+    std::erase_if(items, [&](const QWidget* item) {
+        return std::ranges::any_of(pictures, [&](const QRect& picture) { return picture.contains(item->geometry()); });
+    });
+    std::ranges::stable_sort(items, [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
     return items;
 }
 
-// What `container` tells: each line of labels a phrase, a group box's caption
-// and its own phrases a block; phrases joined by `separator`. A caption that
-// is the window's own name is not said again.
-QString Tell(const QWidget& container, QLatin1String separator)
+// A line of what a window tells: one label, or several side by side (a
+// figure beside its words).
+struct Phrase {
+    QString text;
+    bool several = false;
+};
+
+// The phrases joined as a person says them: after a stop, or a label whose
+// last word goes on ("consists of"), a blank; before an item of a list (a
+// line that starts with its figure or holds several labels), or words that
+// go on from the last ("and a horse"), a comma; else a full stop.
+QString Joined(const std::vector<Phrase>& phrases)
 {
-    const QString windowName = container.window()->accessibleName().simplified();
-    const QString ownName = container.accessibleName().simplified(); // a box's, said as its caption
-    if (HoldsBoxes(container))
-        return {};
     QString told;
-    QString line;
-    int lineTop = 0;
-    const auto endLine = [&] {
-        Append(told, line, separator);
-        line.clear();
-    };
-    for (QWidget* item : InReadingOrder(container)) {
-        if (const auto* group = qobject_cast<QGroupBox*>(item)) {
-            endLine();
-            const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
-            const QString content = Tell(*group, QLatin1String(", "));
-            // A box that tells nothing but its caption is left out with it.
-            if (content.isEmpty())
-                continue;
-            QString block = caption == windowName ? QString() : caption;
-            Append(block, content, QLatin1String(". "));
-            Append(told, block, QLatin1String(". "));
+    for (const Phrase& phrase : phrases) {
+        if (told.isEmpty()) {
+            told = phrase.text;
             continue;
         }
-        // A label that names its box is said as the box's caption.
-        if (Shown(*static_cast<QLabel*>(item)) == ownName)
-            continue;
-        if (!line.isEmpty() && item->y() - lineTop > LineTolerance)
-            endLine();
-        if (line.isEmpty())
-            lineTop = item->y();
-        Append(line, Shown(*static_cast<QLabel*>(item)), QLatin1String(" "));
+        const bool goesOn = !(&phrase - 1)->several && told.at(told.lastIndexOf(QLatin1Char(' ')) + 1).isLower();
+        if (QStringLiteral(".:;,!?").contains(told.back()) || goesOn)
+            told += QLatin1Char(' ');
+        else if (phrase.several || phrase.text.front().isDigit() || phrase.text.front().isLower())
+            told += QLatin1String(", ");
+        else
+            told += QLatin1String(". ");
+        told += phrase.text;
     }
-    endLine();
     return told;
+}
+
+// What `container` tells: each line of labels a phrase, a group box's caption
+// and its own phrases a sentence of their own. A caption that is the
+// window's own name is not said again; a group box without a figure in it is
+// only captions, and tells nothing.
+QString Tell(const QWidget& container)
+{
+    if (HoldsBoxes(container))
+        return {};
+    const QString windowName = container.window()->accessibleName().simplified();
+    const QString ownName = container.accessibleName().simplified(); // a box's, said as its caption
+    std::vector<Phrase> phrases;
+    int lineTop = -1;
+    for (QWidget* item : InReadingOrder(container)) {
+        if (const auto* group = qobject_cast<QGroupBox*>(item)) {
+            const QString content = Tell(*group);
+            if (std::ranges::none_of(content, [](QChar c) { return c.isDigit(); }))
+                continue;
+            const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
+            phrases.push_back({caption == windowName ? content : Joined({{caption, true}, {content}})});
+            lineTop = -1;
+            continue;
+        }
+        const QString shown = Shown(*static_cast<QLabel*>(item));
+        if (shown == ownName) // a label that names its box is said as the box's caption
+            continue;
+        if (item->y() == lineTop) {
+            phrases.back().text += QLatin1Char(' ') + shown;
+            phrases.back().several = true;
+        } else {
+            phrases.push_back({shown});
+            lineTop = item->y();
+        }
+    }
+    return Joined(phrases);
 }
 
 } // namespace
 
-// Keeps a window's description current. While the window is active it is
-// left as it was, and brought up to date as the window is left: a screen
-// reader that speaks a change of the active window's description (Orca 48)
-// would otherwise read the whole window again after every change, which the
-// change's own announcement says.
+// Keeps a window's description current, but not while the window is active:
+// a screen reader reads a changed description whole, where the change's own
+// announcement says it.
 class Describer final : public QObject {
     Q_OBJECT
 public:
@@ -163,10 +187,9 @@ public:
     {
         window.installEventFilter(this);
     }
-    // A hidden window is told anew as it shows, once for all the labels
-    // written meanwhile: Orca 48 keeps the first of several descriptions
-    // that a window is given in a row, as the bishop's stock window is when
-    // its five figures are written.
+    // A hidden window is told anew once as it shows, for all the labels
+    // written meanwhile: a screen reader may keep the first of several
+    // descriptions given in a row.
     void LabelChanged()
     {
         if (window_.isActiveWindow() || !window_.isVisible())
@@ -209,7 +232,7 @@ QString DescriptionOf(const QWidget& window)
     // The controls stand on a canvas inside the window's scroll area.
     const auto* scroll = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     const QWidget* canvas = scroll && scroll->widget() ? scroll->widget() : &window;
-    return Tell(*canvas, QLatin1String(". "));
+    return Tell(*canvas);
 }
 
 void PrepareSpeech(QWidget& window)
@@ -229,33 +252,23 @@ void LabelWritten(QLabel& label)
         describer->LabelChanged();
 }
 
-// Orca 43 reads a window's name and description whenever the window becomes
-// active, but for one that became active while a key was down (the Alt of
-// Alt+F4). Orca 48 leaves the description out, and at times the name too,
-// where the window that was active vanished before this one became active,
-// as it does when the player closes the window above. There the window says
-// both itself.
-void TellComingBack(QWidget& window, [[maybe_unused]] bool whileKeysHeld)
+// With Qt's announcements: Orca 48 says at times only the name of a window
+// that the focus comes back to; Orca 43, which says it all, has none.
+void TellComingBack([[maybe_unused]] QWidget& window)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    if (!whileKeysHeld)
-        return;
-#endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (const QString description = DescriptionOf(window); !description.isEmpty())
-        Announce(window, window.accessibleName() + QStringLiteral(". ") + description);
+        Announce(window, description);
+#endif
 }
 
-// How a screen reader hears what changes where the focus is not. Qt 6.8
-// sends announcements, which Orca 48 speaks. Qt 6.4 has none, and Orca 43
-// speaks neither a label's new text nor a description's change; it does
-// speak the name of a notification each time one shows: the window holds a
-// notification that draws nothing, named with the text and shown anew.
+// Qt's announcement where Qt has one; else a notification that draws
+// nothing, named with the text and shown anew, which a screen reader speaks.
 void Announce(QWidget& window, const QString& text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // From the focus where the window holds it: Orca drops a second event
-    // of a kind from an object other than the focus within a tenth of a
-    // second, and a year may follow a year as fast.
+    // From the focus: a screen reader may drop a second announcement soon
+    // after the first from an object that is not the focus.
     QWidget* focus = window.focusWidget();
     QAccessibleAnnouncementEvent event(focus ? focus : &window, text);
     QAccessible::updateAccessibility(&event);

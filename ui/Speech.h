@@ -28,9 +28,8 @@ QString DescriptionOf(const QWidget& window);
 void LabelWritten(QLabel& label);
 
 // Tells what the window holds as it becomes active again because the window
-// above it hid; `whileKeysHeld` where it became active while the keys that
-// closed the window above were still down.
-void TellComingBack(QWidget& window, bool whileKeysHeld);
+// above it hid, where a screen reader may leave that out.
+void TellComingBack(QWidget& window);
 
 // Says `text` to the player through the screen reader, in the name of
 // `window`, without moving the focus or changing what the window shows.

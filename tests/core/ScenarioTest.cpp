@@ -104,6 +104,22 @@ TEST(ReadScenario, ReportsFirstBadTextInFieldOrder)
     EXPECT_EQ(ReadFailure<ConversionError>(texts), "'first' is not a valid integer value");
 }
 
+// The failure names the field of the first text that does not convert, so
+// that the screen can lead the player to its box; earlier fields are good.
+TEST_P(BadTextInField, NamesTheFirstBadField)
+{
+    ScenarioTexts texts = WithText(GetParam(), "bad");
+    for (std::size_t later = At(GetParam()) + 1; later < ScenarioFieldCount; ++later)
+        texts[later] = "";
+    ScenarioParameters scenario;
+    try {
+        ReadScenario(scenario, texts);
+        ADD_FAILURE() << "no failure";
+    } catch (const FieldConversionError& error) {
+        EXPECT_EQ(At(error.Field()), At(GetParam()));
+    }
+}
+
 // ---- HouseholdFloor: real text rounded to float ---------------------------
 
 struct FloorCase {

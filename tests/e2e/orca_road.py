@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from road import RoadError, learn, words  # noqa: E402
+from road import DEFAULTS, RoadError, learn, words  # noqa: E402
 
 # Speech is matched loosely, by its words and figures alone: screen readers
 # and their releases differ in how they read punctuation ("75%" is "75
@@ -51,11 +51,11 @@ def said(heard, text, start):
 
 # The thirteen boxes in the input form's tab order, from its first focus.
 BOXES_IN_TAB_ORDER = (
-    "Cattle fodder, kg/year for a mature lactating adult",
-    "Sheep and goat fodder, kg/year per mature lactating adult",
+    "Cattle fodder, kg a year for a mature lactating adult",
+    "Sheep and goat fodder, kg a year per mature lactating adult",
     "Pasture area, % of maximum possible pasture area",
     "Pasture yield, % of maximum normal yield",
-    "Household floor area, square metres per person of the hall",
+    "Household floor area, square metres for each person of the hall",
     "Number of chief households",
     "Number of bondi households",
     "Number of tenant households",
@@ -66,6 +66,11 @@ BOXES_IN_TAB_ORDER = (
 )
 
 
+def sent(lines):
+    """The (language, text) of each line of the speech file."""
+    return [tuple(line.split("\t", 1)) if "\t" in line else ("", line) for line in lines.splitlines()]
+
+
 class Listener:
     def __init__(self, speech, pids, timeout):
         self.speech = speech
@@ -74,9 +79,18 @@ class Listener:
         self.mark = 0
 
     def since_mark(self):
+        """The texts said since the last key, a line each."""
         with open(self.speech, "rb") as speech:
             speech.seek(self.mark)
-            return speech.read().decode("utf-8", "replace")
+            return "\n".join(text for _, text in sent(speech.read().decode("utf-8", "replace")))
+
+    def all_sent_in(self, language):
+        """Every text was sent to be said in LANGUAGE, the player's."""
+        with open(self.speech, encoding="utf-8", errors="replace") as speech:
+            others = [(sent_in, text) for sent_in, text in sent(speech.read()) if sent_in != language]
+        if others:
+            listed = "\n".join(f"{sent_in!r}: {text}" for sent_in, text in others)
+            raise RoadError(f"{len(others)} texts were not sent for '{language}':\n{listed}")
 
     def alive(self):
         for name, pid in self.pids.items():
@@ -86,9 +100,16 @@ class Listener:
                 raise RoadError(f"{name} ended") from None
 
     def act(self, *keys):
-        """Presses the keys, one after the other, and listens from here on."""
+        """Presses the keys, one after the other, each held down as long as a
+        player holds a key (a tenth of a second: a screen reader hears of a
+        key later than the game does; a chord such as Alt+F4 longer), and
+        listens from here on."""
         self.mark = os.path.getsize(self.speech)
-        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+        strokes = []
+        for key in keys:
+            held = "0.3" if "+" in key else "0.1"
+            strokes += ["keydown", key, "sleep", held, "keyup", key, "sleep", "0.06"]
+        subprocess.run(["xdotool", *strokes], check=True)
 
     def active(self, caption, step):
         """Waits until the window manager's active window is the game's
@@ -103,14 +124,44 @@ class Listener:
                 raise RoadError(f"{step}: the active window is '{active}', not '{caption}'")
             time.sleep(0.1)
 
+    def settled(self):
+        """What was said since the last key, once a moment has passed
+        without anything more: what a player hears before pressing on."""
+        size = -1
+        while size != os.path.getsize(self.speech):
+            size = os.path.getsize(self.speech)
+            time.sleep(0.6)
+        return self.since_mark()
+
+    def figures_only(self, figure, step):
+        """The one figure said since the last key is FIGURE, whole and once:
+        not cut short, not said again, none of another box."""
+        heard = re.findall(r"\d+(?:\.\d+)?", self.settled())
+        if heard != [figure]:
+            raise RoadError(f"{step}: Orca said the figures {heard}, not {figure}; it said:\n{self.since_mark()}")
+
+    def once(self, text, step):
+        """TEXT has been said exactly once since the last key."""
+        heard = spoken_words(self.settled())
+        count = 0
+        at = said(heard, text, 0)
+        while at >= 0:
+            count += 1
+            at = said(heard, text, at)
+        if count != 1:
+            raise RoadError(f"{step}: Orca said '{text}' {count} times; it said:\n{self.since_mark()}")
+
+    def never(self, text, step):
+        """TEXT has not been said since the last key."""
+        if said(spoken_words(self.settled()), text, 0) >= 0:
+            raise RoadError(f"{step}: Orca said '{text}'; it said:\n{self.since_mark()}")
+
     def hear(self, *texts, step):
         """Waits until each text has been said, in this order, since the
         last key."""
         while True:
             self.alive()
-            with open(self.speech, "rb") as speech:
-                speech.seek(self.mark)
-                heard = spoken_words(speech.read().decode("utf-8", "replace"))
+            heard = spoken_words(self.since_mark())
             at = 0
             for text in texts:
                 at = said(heard, text, at)
@@ -137,15 +188,26 @@ def play(listen):
     listen.act("Return")
     listen.hear(words("Error", context="havlo::TFormInput"), words("Please fill all the boxes with numbers!"),
                 step="the error box")
+    # The error leads to the first box that does not hold a number.
     listen.act("Return")
-    listen.hear(words("Start"), step="back from the error box")
-    listen.act("Tab")
-    listen.hear(words("Stock fertility rate, %"), step="the fertility box")
-    listen.act("Tab")
+    listen.hear(words(BOXES_IN_TAB_ORDER[0]), step="back from the error box")
+    listen.active(words("Input Form"), step="back from the error box")
+    listen.act("shift+Tab")
     listen.hear(words("Apply Default Values"), step="the defaults' button")
     listen.act("space")
     listen.hear(words("Every box holds its default value."), step="the defaults")
-    listen.act("shift+Tab", "shift+Tab")
+    # Every box heard with its figure whole, as it stands in the box.
+    for box in BOXES_IN_TAB_ORDER:
+        listen.act("Tab")
+        listen.hear(words(box), DEFAULTS[box], step=f"the default of '{box}'")
+        listen.figures_only(DEFAULTS[box], step=f"the default of '{box}'")
+    listen.act("Tab")
+    listen.hear(words("Start"), step="the start button")
+    listen.act("Tab")
+    fertility = "Stock fertility rate, %"
+    listen.hear(words(fertility), DEFAULTS[fertility], step="the fertility box")
+    listen.figures_only(DEFAULTS[fertility], step="the fertility box")
+    listen.act("shift+Tab")
     listen.hear(words("Start"), step="the start button")
     # Return, which a sighted player would press as well: the chooser must be
     # heard whole, its name and its question.
@@ -153,6 +215,10 @@ def play(listen):
     listen.hear(words("Farm Type?"), words("Choose Your Farm Type:"), words("Bishop"), step="the chooser")
     listen.act("space")
     listen.hear(words("Bishop Household"), words("The year is 1050"), step="the bishop's household")
+    listen.never(words("House Image"), step="the bishop's household")
+    # Orca's title command says the window's title.
+    listen.act("KP_Insert+KP_Enter")
+    listen.hear(words("Bishop Household"), step="the title command")
 
     listen.act(*["Tab"] * 7)
     listen.hear(words("Survive to next year ...?"), step="the year button")
@@ -168,7 +234,7 @@ def play(listen):
                 words("%1    Cattle").replace("%1", "121"), words("%1    Sheep and Goats").replace("%1", "50"),
                 words("Stock Production"), words("Your animals have a fertility rate of:"), "75",
                 words("Your stock requires the following fodder:"),
-                words("Cattle"), "4400", words("kg/year"), words("Sheep and Goats"), "700", words("kg/year"),
+                words("Cattle"), "4400", words("kg a year"), words("Sheep and Goats"), "700", words("kg a year"),
                 *(part for part in herd_need if part.strip()), step="the stock window")
 
     # Each information window is left as a player leaves it, by keyboard, and
@@ -201,6 +267,8 @@ def back_in_household(listen, left):
     step = f"back in the household from {left}"
     listen.hear(words("Bishop Household"), words("The date is %1", 1052), step=step)
     listen.active(words("Bishop Household"), step=step)
+    listen.once(words("Bishop Household"), step=step)
+    listen.never(words("House Image"), step=step)
 
 
 def main():
@@ -213,7 +281,9 @@ def main():
     args = parser.parse_args()
     try:
         learn(args.language)
-        play(Listener(args.speech, {"Orca": args.orca, "the game": args.game}, args.timeout))
+        listen = Listener(args.speech, {"Orca": args.orca, "the game": args.game}, args.timeout)
+        play(listen)
+        listen.all_sent_in(args.language)
     except RoadError as error:
         print(f"road failed: {error}", file=sys.stderr)
         return 1

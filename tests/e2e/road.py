@@ -39,12 +39,12 @@ State = Atspi.StateType
 # The thirteen key variables as "Apply Default Values" fills them, by the name
 # of their text box.
 DEFAULTS = {
-    "Cattle fodder, kg/year for a mature lactating adult": "4400",
-    "Sheep and goat fodder, kg/year per mature lactating adult": "700",
+    "Cattle fodder, kg a year for a mature lactating adult": "4400",
+    "Sheep and goat fodder, kg a year per mature lactating adult": "700",
     "Stock fertility rate, %": "75",
     "Pasture area, % of maximum possible pasture area": "100",
     "Pasture yield, % of maximum normal yield": "100",
-    "Household floor area, square metres per person of the hall": "1.5",
+    "Household floor area, square metres for each person of the hall": "1.5",
     "Number of chief households": "1",
     "Chief households' share, % of farm rents": "40",
     "Number of bondi households": "9",
@@ -242,8 +242,10 @@ class Road:
 
         self.wait_for(f"the window '{name}' to hide", probe)
 
-    def control(self, window, role, english, *numbers, context=None):
+    def control(self, window, role, english, *numbers, context=None, spoken=False):
         name = words(english, *numbers, context=context)
+        if spoken:
+            name = " ".join(name.replace("...", "").split()).replace(" ?", "?")
 
         def probe():
             self.fresh()
@@ -288,7 +290,8 @@ class Road:
     # the same in every language; a screen reader speaks their localized names.
 
     def press(self, window, english):
-        button = self.control(window, Role.PUSH_BUTTON, english)
+        # A button is named as it reads, without the dots of an ellipsis.
+        button = self.control(window, Role.PUSH_BUTTON, english, spoken=True)
         self.act(button, "Press")
 
     def choose(self, chooser, english):
@@ -377,7 +380,7 @@ class Road:
         10 MB, it is refused whole; a write within the rule is taken."""
         boxes = {box.get_name(): box for box in self.controls(inputs, Role.TEXT)}
         area = words("Pasture area, % of maximum possible pasture area")
-        fodder = words("Cattle fodder, kg/year for a mature lactating adult")
+        fodder = words("Cattle fodder, kg a year for a mature lactating adult")
         huge = "9" * 10_000_000
         for name, write in ((area, lambda box: Atspi.EditableText.insert_text(box, 3, "0", 1)),
                             (area, lambda box: Atspi.EditableText.set_text_contents(box, "1000")),

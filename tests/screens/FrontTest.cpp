@@ -255,25 +255,35 @@ private slots:
         QCOMPARE(state->Scenario, expected);
     }
 
+    // The error leads back to the first box, in the order the texts are
+    // converted, whose text does not convert; every text stays as typed.
     void badTextsShowTheErrorAndChangeNothing_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("boxes"); // given `text`, the others their defaults; none: all empty
         QTest::addColumn<QString>("text");
-        QTest::newRow("all boxes empty") << QString() << QString();
-        QTest::newRow("letter in the tenants' box") << "EditInputPoorNo" << "x";
-        QTest::newRow("blank after a number") << "EditInputCattleFodder" << "44 ";
-        QTest::newRow("comma as separator") << "EditInputHouseholdFloor" << "1,5";
-        QTest::newRow("last box empty") << "EditInputCommunityRents" << "";
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("all boxes empty") << QStringList() << QString() << "EditInputCattleFodder";
+        QTest::newRow("letter in the tenants' box") << QStringList{"EditInputPoorNo"} << "x" << "EditInputPoorNo";
+        QTest::newRow("blank after a number") << QStringList{"EditInputCattleFodder"} << "44 "
+                                              << "EditInputCattleFodder";
+        QTest::newRow("comma as separator") << QStringList{"EditInputHouseholdFloor"} << "1,5"
+                                            << "EditInputHouseholdFloor";
+        QTest::newRow("last box empty") << QStringList{"EditInputCommunityRents"} << "" << "EditInputCommunityRents";
+        QTest::newRow("fertility before pasture, though last in the tab order")
+            << QStringList{"EditInputPastureArea", "EditInputStockFertilityRate"} << "?"
+            << "EditInputStockFertilityRate";
     }
     void badTextsShowTheErrorAndChangeNothing()
     {
-        QFETCH(QString, box);
+        QFETCH(QStringList, boxes);
         QFETCH(QString, text);
+        QFETCH(QString, focused);
         OpenInput();
-        if (!box.isEmpty()) {
+        if (!boxes.isEmpty())
             Defaults();
+        for (const QString& box : boxes)
             Box(qPrintable(box))->setText(text);
-        }
+        Control<QPushButton>("FormInput", "ButtonInputStart")->setFocus();
         const havlo::ScenarioParameters before = state->Scenario;
         const auto shown = AnswerBox([&] { Start(); });
         QVERIFY(shown.shown);
@@ -285,8 +295,9 @@ private slots:
         QVERIFY(!shown.textTakesFocus);
         QCOMPARE(state->Scenario, before);
         QCOMPARE(VisibleWindows(), (QStringList{"CountryForm", "FormInput"}));
-        if (!box.isEmpty())
+        for (const QString& box : boxes)
             QCOMPARE(Box(qPrintable(box))->text(), text);
+        QCOMPARE(Form("FormInput")->focusWidget(), Box(qPrintable(focused)));
     }
 
     void secondStartReplacesTheScenario()
