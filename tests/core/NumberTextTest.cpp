@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -60,6 +61,28 @@ class RealTextAccepted : public testing::TestWithParam<RealCase> {};
 TEST_P(RealTextAccepted, ReadsExactLongDouble)
 {
     const long double value = StrToFloat(GetParam().text);
+    EXPECT_EQ(value, GetParam().value);
+    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
+}
+
+// A process locale that writes "," as the separator (as the Danish one does)
+// leaves the reading as it is. Where the system has no such locale, there is
+// nothing to check.
+TEST_P(RealTextAccepted, ReadsTheSameUnderACommaLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"da_DK.UTF-8", "de_DE.UTF-8", "Danish_Denmark.1252", "German_Germany.1252"})
+        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+            comma = true;
+            break;
+        }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        GTEST_SKIP() << "no locale with a comma separator";
+    }
+    const long double value = StrToFloat(GetParam().text);
+    std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(value, GetParam().value);
     EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
 }
