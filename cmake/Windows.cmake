@@ -1,7 +1,7 @@
 # The Windows build (cmake/windows-x86_64.cmake): the program's icon and
 # version in its file, the tests run under Wine, and one folder that the zip
 # and the installer hold as it is: the program, the DLLs it loads, Qt's
-# windows platform and style, Qt's Danish words and every licence notice.
+# windows platform and style, and every licence notice.
 set(CMAKE_INSTALL_BINDIR .)
 # Test programs are discovered when the tests run, under Wine, not as they build.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
@@ -27,6 +27,10 @@ configure_file(${PROJECT_SOURCE_DIR}/data/windows/havlo.rc.in ${CMAKE_BINARY_DIR
 set(HAVLO_WINDOWS_RESOURCES ${CMAKE_BINARY_DIR}/havlo.rc ${havlo_ico})
 
 function(havlo_windows_folder)
+  # No Qt on Windows carries Qt's own Danish words: the game does, as it does
+  # those that Debian's Qt lacks.
+  qt_add_resources(havlo_language havlo_qt_words_da PREFIX /havlo/i18n BASE /usr/share/qt6/translations
+                   FILES /usr/share/qt6/translations/qtbase_da.qm)
   install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${havlo_runtime_dlls}
           DESTINATION .)
   install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
@@ -35,7 +39,6 @@ function(havlo_windows_folder)
       install(FILES $<TARGET_FILE:Qt6::${style}> DESTINATION styles)
     endif()
   endforeach()
-  install(FILES /usr/share/qt6/translations/qtbase_da.qm DESTINATION translations)
   install(FILES ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME HAVLO.GPL-3.txt)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/Klaudia.copyright ${PROJECT_SOURCE_DIR}/assets/fonts/LiberationSans.copyright
