@@ -65,27 +65,21 @@ TEST_P(RealTextAccepted, ReadsExactLongDouble)
     EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
 }
 
-// A process locale that writes "," as the separator (as the Danish one does)
-// leaves the reading as it is. Where the system has no such locale, there is
-// nothing to check.
+#ifdef _WIN32
+// A process locale that writes "," as the separator, as the Danish one does,
+// leaves the reading as it is (Windows' C runtime reads by the process
+// locale; on Linux the reading has a locale of its own).
 TEST_P(RealTextAccepted, ReadsTheSameUnderACommaLocale)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"da_DK.UTF-8", "de_DE.UTF-8", "Danish_Denmark.1252", "German_Germany.1252"})
-        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
-            comma = true;
-            break;
-        }
-    if (!comma) {
-        std::setlocale(LC_NUMERIC, before.c_str());
-        GTEST_SKIP() << "no locale with a comma separator";
-    }
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "Danish_Denmark.1252"));
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     const long double value = StrToFloat(GetParam().text);
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(value, GetParam().value);
     EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
 }
+#endif
 
 // Expected values are C++ literals, which the compiler rounds correctly to the
 // 64-bit significand; the rows cover short forms as a player types them and
