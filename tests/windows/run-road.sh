@@ -14,7 +14,9 @@ for argument in "$@"; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 : "${WINEPREFIX:?the Wine prefix to play in}"
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+# A Wine session still running in the prefix would keep the display it began on.
+wineserver -w
 fds=$(mktemp -d)
 exec 5>"$fds/display"
 Xvfb -displayfd 5 -screen 0 1400x1050x24 -nolisten tcp -noreset >/dev/null 2>&1 &
@@ -25,7 +27,7 @@ export DISPLAY=:$(head -n 1 "$fds/display")
 openbox >/dev/null 2>&1 &
 case $language in en) locale=en_US.UTF-8 ;; *) locale=$(echo "$language" | sed 's/^nb$/nb_NO/;s/^da$/da_DK/;s/^is$/is_IS/;s/^sv$/sv_SE/').UTF-8 ;; esac
 case $command in
-	*.lnk) LANG=$locale LC_ALL=$locale WINEQT_SCALE_FACTOR=$scale wine start "$command" & ;;
+	*.lnk) LANG=$locale LC_ALL=$locale WINEQT_SCALE_FACTOR=$scale wine start /wait "$command" & ;;
 	*) LANG=$locale LC_ALL=$locale WINEQT_SCALE_FACTOR=$scale wine "$command" & ;;
 esac
 /usr/bin/python3 "$here/road.py" "$@"
