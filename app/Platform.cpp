@@ -3,14 +3,12 @@
 #include <QGuiApplication>
 #include <QTranslator>
 
-#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +20,6 @@
 
 namespace havlo {
 
-#ifndef _WIN32
 namespace {
 
 // True when a Wayland compositor accepts a connection at `display` (a name in
@@ -73,7 +70,6 @@ void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 } // namespace
-#endif
 
 std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wayland, const char* x11)
 {
@@ -85,9 +81,6 @@ std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wa
 
 void OpenDisplay(const std::function<void()>& makeApplication)
 {
-#ifdef _WIN32
-    makeApplication(); // Windows always has its desktop
-#else
     playersChoice = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (const auto platforms = PlatformToAsk(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                              std::getenv("DISPLAY")))
@@ -113,7 +106,6 @@ void OpenDisplay(const std::function<void()>& makeApplication)
     ::dup2(playersErrors, STDERR_FILENO);
     ::close(playersErrors);
     ::close(held);
-#endif
 }
 
 bool RunsFromBuildTree(const std::filesystem::path& program)
