@@ -4,17 +4,19 @@
 #include <QString>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-#include "Failure.h"
 #include "Language.h"
+#include "Platform.h"
 
 namespace havlo {
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments, const QTranslator* words)
 {
     const auto say = [words](const char* text) { return Translated(words, "CommandLine", text); };
-    const QString program = QString::fromLatin1(ProgramName);
+    const QString program = QStringLiteral(HAVLO_PROGRAM);
     const auto refuse = [&](const char* text, const QString& what) {
         return CommandLineAnswer{2, (program + ": " + say(text).arg(what, program + " --help")).toStdString() + "\n"};
     };
@@ -58,10 +60,22 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const auto answer = AnswerCommandLine(arguments, GameTranslation(DesktopLanguage()).get());
-    if (answer)
-        std::fputs(answer->text.c_str(), answer->status == 0 ? stdout : stderr);
-    return answer ? std::optional(answer->status) : std::nullopt;
+    const auto words = GameTranslation(DesktopLanguage());
+    const auto answer = AnswerCommandLine(arguments, words.get());
+    if (!answer)
+        return std::nullopt;
+    const bool refusal = answer->status != 0;
+    if (AnswerInABox(answer->text, refusal))
+        return answer->status;
+    std::FILE* out = refusal ? stderr : stdout;
+    if ((std::fputs(answer->text.c_str(), out) >= 0 && std::fflush(out) == 0) || refusal)
+        return answer->status;
+    // A full disk or a closed output: the answer was not read, so it failed.
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    const char* failed = QT_TRANSLATE_NOOP("CommandLine", "the answer could not be written: %1");
+    const std::string line = HAVLO_PROGRAM ": " + Translated(words.get(), "CommandLine", failed).arg(why).toStdString();
+    std::fputs((line + '\n').c_str(), stderr);
+    return 1;
 }
 
 } // namespace havlo

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "Appearance.h"
-#include "Failure.h"
 #include "FrontUnit.h"
 #include "GameState.h"
 #include "Language.h"
@@ -20,7 +19,7 @@ int main(int argc, char* argv[])
         return *status;
     std::optional<QApplication> app;
     havlo::OpenDisplay([&] { app.emplace(argc, argv); }); // X11 beside Wayland, so that the windows keep their places
-    QApplication::setApplicationName(QString::fromLatin1(havlo::ProgramName));
+    QApplication::setApplicationName(QStringLiteral(HAVLO_PROGRAM));
     QApplication::setApplicationVersion(QStringLiteral(HAVLO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.havlo.Havlo"));
 

@@ -31,6 +31,10 @@
         <source>Options:</source>
         <translation>Valkostir:</translation>
     </message>
+    <message>
+        <source>the answer could not be written: %1</source>
+        <translation>ekki tókst að skrifa svarið: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayHint</name>
@@ -53,6 +57,22 @@
     <message>
         <source>no graphical display could be opened; for a virtual one, install it with &apos;%1&apos; (as root) and start the game with &apos;%2&apos;</source>
         <translation>enginn myndrænn skjár opnaðist; settu upp sýndarskjá með &apos;%1&apos; (sem root) og ræstu leikinn með &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; answered, but Qt&apos;s Wayland platform could not open it</source>
+        <translation>Wayland-skjárinn &apos;%1&apos; svaraði, en Wayland-verkvangur Qt gat ekki opnað hann</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; did not answer</source>
+        <translation>Wayland-skjárinn &apos;%1&apos; svaraði ekki</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not let the game in (as another user, or with a stale XAUTHORITY)</source>
+        <translation>X-skjárinn &apos;%1&apos; hleypti leiknum ekki inn (sem annar notandi eða með úrelta XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not answer</source>
+        <translation>X-skjárinn &apos;%1&apos; svaraði ekki</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Options:</source>
         <translation>Alternativer:</translation>
     </message>
+    <message>
+        <source>the answer could not be written: %1</source>
+        <translation>svaret kunne ikke skrives: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayHint</name>
@@ -53,6 +57,22 @@
     <message>
         <source>no graphical display could be opened; for a virtual one, install it with &apos;%1&apos; (as root) and start the game with &apos;%2&apos;</source>
         <translation>ingen grafisk skjerm kunne åpnes; installer en virtuell med &apos;%1&apos; (som root), og start spillet med &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; answered, but Qt&apos;s Wayland platform could not open it</source>
+        <translation>Wayland-skjermen &apos;%1&apos; svarte, men Qts Wayland-plattform kunne ikke åpne den</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; did not answer</source>
+        <translation>Wayland-skjermen &apos;%1&apos; svarte ikke</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not let the game in (as another user, or with a stale XAUTHORITY)</source>
+        <translation>X-skjermen &apos;%1&apos; slapp ikke spillet inn (som en annen bruker eller med en foreldet XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not answer</source>
+        <translation>X-skjermen &apos;%1&apos; svarte ikke</translation>
     </message>
 </context>
 <context>

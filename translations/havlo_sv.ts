@@ -31,6 +31,10 @@
         <source>Options:</source>
         <translation>Alternativ:</translation>
     </message>
+    <message>
+        <source>the answer could not be written: %1</source>
+        <translation>svaret kunde inte skrivas: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayHint</name>
@@ -53,6 +57,22 @@
     <message>
         <source>no graphical display could be opened; for a virtual one, install it with &apos;%1&apos; (as root) and start the game with &apos;%2&apos;</source>
         <translation>ingen grafisk skärm kunde öppnas; installera en virtuell med &apos;%1&apos; (som root) och starta spelet med &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; answered, but Qt&apos;s Wayland platform could not open it</source>
+        <translation>Wayland-skärmen &apos;%1&apos; svarade, men Qt:s Wayland-plattform kunde inte öppna den</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; did not answer</source>
+        <translation>Wayland-skärmen &apos;%1&apos; svarade inte</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not let the game in (as another user, or with a stale XAUTHORITY)</source>
+        <translation>X-skärmen &apos;%1&apos; släppte inte in spelet (som en annan användare eller med en inaktuell XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; did not answer</source>
+        <translation>X-skärmen &apos;%1&apos; svarade inte</translation>
     </message>
 </context>
 <context>

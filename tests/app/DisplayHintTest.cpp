@@ -1,6 +1,7 @@
 #include "Platform.h"
 #include "Language.h"
 
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -90,36 +91,78 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"EmptyEntriesSkipped", ";xcb;", {"xcb"}}),
     [](const testing::TestParamInfo<NamedCase>& info) { return std::string(info.param.name); });
 
-// --- The platforms Qt has, from its own last word -------------------------
+// --- The platforms Qt has, from its plugins' metadata ----------------------
+
+// Folders of a case: Qt's own platforms, another kind of Qt plugin, and
+// scratch folders made by the suite.
+enum class Folder { QtsPlatforms, QtsImageFormats, Empty, NoPlugin, Missing };
 
 struct AvailableCase {
     const char* name;
-    const char* message; // Qt's fatal message where no platform opened
-    QStringList platforms;
+    std::vector<Folder> folders;
+    QStringList includes; // each of these among the platforms
+    bool none;            // no platform at all
 };
 
 void PrintTo(const AvailableCase& row, std::ostream* out) { *out << row.name; }
 
-class PlatformsAvailableTest : public testing::TestWithParam<AvailableCase> {};
+class PlatformsAvailableTest : public testing::TestWithParam<AvailableCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        scratch = fs::temp_directory_path() / ("havlo-platforms-" + std::to_string(::getpid()));
+        fs::create_directories(scratch / "empty");
+        fs::create_directories(scratch / "no-plugin");
+        // A file named as a platform plugin is named, that is no library.
+        std::ofstream(scratch / "no-plugin" / "libqhavlo.so") << "IID QPlatformIntegrationFactory\n";
+    }
+    static void TearDownTestSuite() { fs::remove_all(scratch); }
+    static QString Path(Folder folder)
+    {
+        const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+        const auto scratchFolder = [](const char* name) { return QString::fromStdString((scratch / name).string()); };
+        switch (folder) {
+        case Folder::QtsPlatforms: return plugins + "/platforms";
+        case Folder::QtsImageFormats: return plugins + "/imageformats";
+        case Folder::Empty: return scratchFolder("empty");
+        case Folder::NoPlugin: return scratchFolder("no-plugin");
+        case Folder::Missing: return scratchFolder("missing");
+        }
+        return {};
+    }
+    static fs::path scratch;
+};
+fs::path PlatformsAvailableTest::scratch;
 
-TEST_P(PlatformsAvailableTest, ReadsTheListSorted)
+TEST_P(PlatformsAvailableTest, ReadsThePlatformPluginsSortedOnce)
 {
-    EXPECT_EQ(havlo::PlatformsAvailable(QString::fromUtf8(GetParam().message)), GetParam().platforms);
+    QStringList folders;
+    for (const Folder folder : GetParam().folders)
+        folders << Path(folder);
+    const QStringList platforms = havlo::PlatformsAvailable(folders);
+    for (const QString& platform : GetParam().includes)
+        EXPECT_TRUE(platforms.contains(platform)) << platform.toStdString() << " missing";
+    EXPECT_EQ(platforms.isEmpty(), GetParam().none);
+    QStringList sorted = platforms;
+    sorted.sort();
+    sorted.removeDuplicates();
+    EXPECT_EQ(platforms, sorted);
 }
 
+// Debian's Qt has the X11 platform and the two without a display.
+const QStringList debiansOwn{"minimal", "offscreen", "xcb"};
+
 INSTANTIATE_TEST_SUITE_P(
-    Messages, PlatformsAvailableTest,
-    testing::Values(
-        AvailableCase{"QtsOwnWords",
-                      "This application failed to start because no Qt platform plugin could be initialized. "
-                      "Reinstalling the application may fix this problem.\n\n"
-                      "Available platform plugins are: wayland-egl, minimal, linuxfb, offscreen, xcb, wayland.\n",
-                      {"linuxfb", "minimal", "offscreen", "wayland", "wayland-egl", "xcb"}},
-        // The sentence's full stop ends the list, not a name.
-        AvailableCase{"OneWithoutNewline", "Available platform plugins are: offscreen.", {"offscreen"}},
-        AvailableCase{"NoPluginsAtAll", "Available platform plugins are: .\n", {}},
-        // Another fatal message tells nothing of the platforms.
-        AvailableCase{"NoList", "QWidget: Must construct a QApplication before a QWidget", {}}),
+    Folders, PlatformsAvailableTest,
+    testing::Values(AvailableCase{"QtsOwn", {Folder::QtsPlatforms}, debiansOwn, false},
+                    AvailableCase{"QtsOwnTwice", {Folder::QtsPlatforms, Folder::QtsPlatforms}, debiansOwn, false},
+                    AvailableCase{"QtsOwnAfterOthers", {Folder::Missing, Folder::Empty, Folder::QtsPlatforms},
+                                  debiansOwn, false},
+                    AvailableCase{"OtherPluginsAreNoPlatforms", {Folder::QtsImageFormats}, {}, true},
+                    AvailableCase{"FileThatIsNoPlugin", {Folder::NoPlugin}, {}, true},
+                    AvailableCase{"EmptyFolder", {Folder::Empty}, {}, true},
+                    AvailableCase{"MissingFolder", {Folder::Missing}, {}, true},
+                    AvailableCase{"NoFolder", {}, {}, true}),
     [](const testing::TestParamInfo<AvailableCase>& info) { return std::string(info.param.name); });
 
 // --- The line ---------------------------------------------------------------
@@ -130,7 +173,8 @@ const QStringList withWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc",
 struct LineCase {
     const char* name;
     havlo::DisplayFailure failure;
-    std::vector<std::string> says; // what failed and what helps, each in the line
+    std::vector<std::string> says;  // what failed and what helps, each in the line
+    std::vector<std::string> never; // advice that does not fit
 };
 
 void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
@@ -144,51 +188,93 @@ TEST_P(NoDisplayLineTest, SaysWhatFailedAndWhatHelpsInOneLine)
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     for (const std::string& words : GetParam().says)
         EXPECT_NE(line.find(words), std::string::npos) << "missing \"" << words << "\" in: " << line;
+    for (const std::string& words : GetParam().never)
+        EXPECT_EQ(line.find(words), std::string::npos) << "\"" << words << "\" does not fit: " << line;
 }
+
+const std::vector<std::string> virtualDisplay{"xvfb"};
+const std::string deadX11 = "the X display ':987' did not answer";
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, NoDisplayLineTest,
     testing::Values(
         LineCase{"NoDisplayInACheckout",
                  {.available = withoutWayland, .fromBuildTree = true},
-                 {"no graphical display could be opened", "'apt-get install xvfb'", "'xvfb-run make run'"}},
+                 {"no graphical display could be opened", "'apt-get install xvfb'", "'xvfb-run make run'"},
+                 {"X display", "Wayland display"}},
         LineCase{"NoDisplayInstalled",
                  {.available = withoutWayland},
-                 {"no graphical display could be opened", "'apt-get install xvfb'", "'xvfb-run havlo'"}},
+                 {"no graphical display could be opened", "'apt-get install xvfb'", "'xvfb-run havlo'"},
+                 {"make run"}},
+        // A display named that did not open is what to mend, not the lack of one.
+        LineCase{"DeadX11", {.x11 = ":987", .available = withWayland, .fromBuildTree = true}, {deadX11},
+                 {"xvfb", "XAUTHORITY", "let the game in"}},
+        // A server that listens, yet did not let the game in, refused it.
+        LineCase{"RefusingX11",
+                 {.x11 = "localhost:10.0", .x11Listens = true, .available = withWayland},
+                 {"the X display 'localhost:10.0' did not let the game in", "XAUTHORITY"},
+                 {"xvfb", "did not answer"}},
+        LineCase{"DeadWayland",
+                 {.wayland = "wayland-9", .available = withWayland},
+                 {"the Wayland display 'wayland-9' did not answer"},
+                 {"X display", "xvfb", "not installed"}},
+        LineCase{"DeadWaylandByPath",
+                 {.wayland = "/run/user/1000/wayland-9", .available = withoutWayland},
+                 {"the Wayland display '/run/user/1000/wayland-9' did not answer"},
+                 {"not installed", "xvfb"}},
+        LineCase{"BothDead",
+                 {.x11 = ":987", .wayland = "wayland-9", .available = withWayland},
+                 {deadX11 + "; the Wayland display 'wayland-9' did not answer"},
+                 virtualDisplay},
         LineCase{"LiveWaylandWithoutQtsPlugin",
-                 {.wayland = "wayland-1", .available = withoutWayland},
-                 {"Wayland display 'wayland-1'", "not installed", "'apt-get install qt6-wayland'"}},
+                 {.wayland = "wayland-1", .waylandAnswers = true, .available = withoutWayland},
+                 {"Wayland display 'wayland-1'", "not installed", "'apt-get install qt6-wayland'"},
+                 {"did not answer", "xvfb"}},
+        LineCase{"DeadX11BesideLiveWaylandWithoutQtsPlugin",
+                 {.x11 = ":987", .wayland = "wayland-1", .waylandAnswers = true, .available = withoutWayland},
+                 {deadX11, "; the Wayland display 'wayland-1' needs Qt's Wayland platform", "qt6-wayland"},
+                 virtualDisplay},
         // With the plugin there, Wayland itself failed: no package helps.
         LineCase{"LiveWaylandWithQtsPlugin",
-                 {.wayland = "wayland-1", .available = withWayland, .fromBuildTree = true},
-                 {"no graphical display could be opened", "'xvfb-run make run'"}},
+                 {.wayland = "wayland-1", .waylandAnswers = true, .available = withWayland, .fromBuildTree = true},
+                 {"the Wayland display 'wayland-1' answered, but Qt's Wayland platform could not open it"},
+                 {"not installed", "xvfb"}},
+        LineCase{"LiveWaylandWherePlatformsUnknown",
+                 {.wayland = "wayland-1", .waylandAnswers = true},
+                 {"the Wayland display 'wayland-1' answered, but"},
+                 {"not installed", "xvfb"}},
         LineCase{"WaylandChosenWithoutQtsPlugin",
                  {.chosen = {"wayland"}, .available = withoutWayland},
-                 {"Wayland platform is not installed", "'apt-get install qt6-wayland'"}},
+                 {"Wayland platform is not installed", "'apt-get install qt6-wayland'"},
+                 {}},
         LineCase{"WaylandEglChosenWithoutQtsPlugin",
                  {.chosen = {"wayland-egl"}, .available = withoutWayland},
-                 {"Wayland platform is not installed", "'apt-get install qt6-wayland'"}},
+                 {"Wayland platform is not installed", "'apt-get install qt6-wayland'"},
+                 {}},
+        // The player's choice is what failed, whatever displays are named.
         LineCase{"UnknownPlatform",
-                 {.chosen = {"no-such-platform"}, .wayland = "wayland-1", .available = withoutWayland},
+                 {.chosen = {"no-such-platform"}, .x11 = ":987", .wayland = "wayland-1", .available = withoutWayland},
                  {"'no-such-platform' named in QT_QPA_PLATFORM is unknown",
-                  "available ones are eglfs, linuxfb, minimal, offscreen, vnc, xcb"}},
+                  "available ones are eglfs, linuxfb, minimal, offscreen, vnc, xcb"},
+                 {"X display", "Wayland display"}},
         // Qt tries the list in order; the first it lacks is what to mend.
         LineCase{"UnknownInAList",
                  {.chosen = {"xcb", "nosuch"}, .available = withoutWayland},
-                 {"'nosuch' named in QT_QPA_PLATFORM is unknown"}},
+                 {"'nosuch' named in QT_QPA_PLATFORM is unknown"},
+                 {}},
         LineCase{"KnownPlatformWithoutScreen",
                  {.chosen = {"linuxfb"}, .available = withoutWayland, .fromBuildTree = true},
-                 {"'linuxfb' named in QT_QPA_PLATFORM opened no screen", "leave QT_QPA_PLATFORM unset"}},
+                 {"'linuxfb' named in QT_QPA_PLATFORM opened no screen", "leave QT_QPA_PLATFORM unset"},
+                 virtualDisplay},
         // Qt opened the platform, with no screen: what it has is not known.
         LineCase{"ChosenOpenedWithoutScreen",
                  {.chosen = {"linuxfb"}, .wayland = "wayland-1"},
-                 {"'linuxfb' named in QT_QPA_PLATFORM opened no screen"}},
-        LineCase{"LiveWaylandWherePlatformsUnknown",
-                 {.wayland = "wayland-1", .fromBuildTree = true},
-                 {"no graphical display could be opened", "'xvfb-run make run'"}},
+                 {"'linuxfb' named in QT_QPA_PLATFORM opened no screen"},
+                 {"Wayland display"}},
         LineCase{"KnownListWithoutScreen",
                  {.chosen = {"wayland", "xcb"}, .available = withWayland},
-                 {"'wayland;xcb' named in QT_QPA_PLATFORM opened no screen"}}),
+                 {"'wayland;xcb' named in QT_QPA_PLATFORM opened no screen"},
+                 {}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // --- The line in the player's language ------------------------------------
@@ -196,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct LanguageCase {
     const char* name;
     const char* language;
-    const char* line; // whole: the commands stay as they are typed
+    const char* line; // whole: the commands and the displays' names stay as they are typed
+    havlo::DisplayFailure failure{.available = withoutWayland};
 };
 
 void PrintTo(const LanguageCase& row, std::ostream* out) { *out << row.name; }
@@ -208,7 +295,7 @@ TEST_P(NoDisplayLineLanguageTest, SpeaksThePlayersLanguage)
 {
     const auto words = havlo::GameTranslation(GetParam().language);
     EXPECT_EQ(words != nullptr, *GetParam().language != '\0');
-    EXPECT_EQ(havlo::NoDisplayLine({.available = withoutWayland}, words.get()), GetParam().line);
+    EXPECT_EQ(havlo::NoDisplayLine(GetParam().failure, words.get()), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,7 +314,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  "'apt-get install xvfb' (sem root) og ræstu leikinn með 'xvfb-run havlo'"},
                     LanguageCase{"Swedish", "sv",
                                  "havlo: ingen grafisk skärm kunde öppnas; installera en virtuell med "
-                                 "'apt-get install xvfb' (som root) och starta spelet med 'xvfb-run havlo'"}),
+                                 "'apt-get install xvfb' (som root) och starta spelet med 'xvfb-run havlo'"},
+                    LanguageCase{"RefusingX11English", "",
+                                 "havlo: the X display ':987' did not let the game in (as another user, or with a "
+                                 "stale XAUTHORITY)",
+                                 {.x11 = ":987", .x11Listens = true}},
+                    LanguageCase{"RefusingX11Danish", "da",
+                                 "havlo: X-skærmen ':987' lukkede ikke spillet ind (som en anden bruger eller med en "
+                                 "forældet XAUTHORITY)",
+                                 {.x11 = ":987", .x11Listens = true}},
+                    LanguageCase{"BothDeadIcelandic", "is",
+                                 "havlo: X-skjárinn ':987' svaraði ekki; Wayland-skjárinn 'wayland-9' svaraði ekki",
+                                 {.x11 = ":987", .wayland = "wayland-9"}},
+                    LanguageCase{"DeadWaylandSwedish", "sv", "havlo: Wayland-skärmen 'wayland-9' svarade inte",
+                                 {.wayland = "wayland-9"}},
+                    LanguageCase{"LiveWaylandBokmaal", "nb",
+                                 "havlo: Wayland-skjermen 'wayland-1' svarte, men Qts Wayland-plattform kunne ikke "
+                                 "åpne den",
+                                 {.wayland = "wayland-1", .waylandAnswers = true, .available = {"wayland", "xcb"}}}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

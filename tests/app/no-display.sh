@@ -26,6 +26,17 @@ pids+=($!)
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
 x11=:$(head -n1 "$scratch/display")
 
+# An X server that lets in only the holder of its cookie, as a display does
+# for another user or with a stale XAUTHORITY; on its sockets here and on
+# TCP, as an X display forwarded by ssh is reached.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+xauth -f "$scratch/cookie" add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$scratch/cookie" -listen tcp -noreset -screen 0 640x480x24 3>"$scratch/locked" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $scratch/locked ]] && break; sleep 0.1; done
+locked=:$(head -n1 "$scratch/locked")
+xauth -f "$scratch/cookie" add "$locked" . "$cookie" # the server knows the cookie; a client looks it up by display
+
 # A socket where a Wayland compositor would answer: enough for the game to
 # know that one is there, as long as Qt lacks the platform to talk to it.
 mkdir -m 700 "$scratch/runtime"
@@ -35,7 +46,8 @@ pids+=($!)
 for _ in $(seq 100); do [[ -S $scratch/runtime/wayland-havlo ]] && break; sleep 0.1; done
 
 failures=0
-# check NAME 'WORDS|WORDS…' [VARIABLE=VALUE…]: each of WORDS must be in the line.
+# check NAME 'WORDS|WORDS…' [VARIABLE=VALUE…]: each of WORDS must be in the
+# line, and none of those written !WORDS.
 check() {
   local name=$1 expected=$2
   shift 2
@@ -44,7 +56,10 @@ check() {
   status=$?
   lines=$(printf '%s\n' "$output" | wc -l)
   IFS='|' read -ra words <<<"$expected"
-  for w in "${words[@]}"; do [[ $output == *"$w"* ]] || missing+=" \"$w\""; done
+  for w in "${words[@]}"; do
+    if [[ $w == !* ]]; then [[ $output != *"${w#!}"* ]] || missing+=" none of \"${w#!}\"";
+    else [[ $output == *"$w"* ]] || missing+=" \"$w\""; fi
+  done
   if [[ $status -ne 1 || $lines -ne 1 || -n $missing ]]; then
     echo "FAIL $name: status $status, $lines line(s), missing:${missing:- nothing}"
     printf '%s\n' "$output" | sed 's/^/    /'
@@ -57,10 +72,25 @@ check() {
 xvfb="no graphical display could be opened|'apt-get install xvfb'|'xvfb-run make run'"
 check no-display-set "$xvfb"
 check display-empty "$xvfb" DISPLAY=
-check display-without-server "$xvfb" DISPLAY=:$free
-check wayland-without-compositor "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
-# Both named, neither answering: the game's own list of platforms fails whole.
-check wayland-and-x11-without-servers "$xvfb" WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
+# A display named that does not open is named, and no virtual one is offered.
+deadx11="the X display ':$free' did not answer|!XAUTHORITY|!xvfb"
+deadwayland="the Wayland display 'havlo-no-compositor' did not answer|!xvfb"
+check display-without-server "$deadx11" DISPLAY=:$free
+check wayland-without-compositor "$deadwayland" WAYLAND_DISPLAY=havlo-no-compositor XDG_SESSION_TYPE=wayland
+check wayland-without-runtime-folder "$deadwayland" WAYLAND_DISPLAY=havlo-no-compositor
+check wayland-and-x11-without-servers "$deadx11|; $deadwayland" WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
+# The server's own refusal ("Authorization required …") is not shown beside the line.
+refused="the X display '$locked' did not let the game in|XAUTHORITY|!xvfb|!uthori|!'$locked' did not answer"
+check display-refusing "$refused" DISPLAY=$locked XAUTHORITY="$scratch/no-cookie"
+check display-refusing-by-tcp "the X display 'localhost$locked' did not let the game in|!uthori" \
+  DISPLAY=localhost$locked XAUTHORITY="$scratch/no-cookie"
+check display-by-tcp-without-server "the X display 'localhost:$free' did not answer" DISPLAY=localhost:$free
+check display-refusing-beside-dead-wayland "$refused|; $deadwayland" DISPLAY=$locked XAUTHORITY="$scratch/no-cookie" \
+  WAYLAND_DISPLAY=havlo-no-compositor
+# Installed, outside any checkout: the command that starts the installed game.
+mkdir -p "$scratch/usr/bin"
+cp "$program" "$scratch/usr/bin/havlo"
+program=$scratch/usr/bin/havlo check installed "no graphical display could be opened|'xvfb-run havlo'|!make run"
 # In the desktop's language, the commands as they are typed: LANGUAGE before
 # the locale's own, Nynorsk read as Bokmål, and LANGUAGE left aside where the
 # messages' locale is C, as gettext leaves it.
@@ -72,6 +102,16 @@ check no-display-nynorsk "$bokmaal" LANG=nn_NO.UTF-8
 check no-display-icelandic "enginn myndrænn skjár opnaðist|'apt-get install xvfb'|'xvfb-run make run'" LANG=is_IS.UTF-8
 check no-display-swedish "ingen grafisk skärm kunde öppnas|'apt-get install xvfb'|'xvfb-run make run'" LANG=sv_SE.UTF-8
 check no-display-language-in-c "$xvfb" LANGUAGE=da LC_ALL=C.UTF-8 LANG=da_DK.UTF-8
+# Each display that did not open, in Danish and Icelandic.
+danishx11="X-skærmen ':$free' svarede ikke|!XAUTHORITY|!xvfb"
+check display-without-server-danish "$danishx11" LANGUAGE=da LANG=en_GB.UTF-8 DISPLAY=:$free
+check display-refusing-danish "X-skærmen '$locked' lukkede ikke spillet ind|XAUTHORITY|!uthori" \
+  LANGUAGE=da LANG=en_GB.UTF-8 DISPLAY=$locked XAUTHORITY="$scratch/no-cookie"
+check wayland-without-compositor-danish "Wayland-skærmen 'havlo-no-compositor' svarede ikke|!xvfb" \
+  LANGUAGE=da LANG=en_GB.UTF-8 WAYLAND_DISPLAY=havlo-no-compositor
+check wayland-and-x11-without-servers-icelandic \
+  "X-skjárinn ':$free' svaraði ekki|; Wayland-skjárinn 'havlo-no-compositor' svaraði ekki|!xvfb" \
+  LANG=is_IS.UTF-8 WAYLAND_DISPLAY=havlo-no-compositor DISPLAY=:$free
 
 unknown="'no-such-platform' named in QT_QPA_PLATFORM is unknown|the available ones are |xcb"
 check unknown-platform "$unknown" QT_QPA_PLATFORM=no-such-platform
@@ -144,5 +184,81 @@ answers unknown-option-with-display 2 "$bogus" DISPLAY=$x11 -- --bogus
 answers unknown-option-danish-with-display 2 "havlo: ukendt tilvalg '--bogus'; 'havlo --help' viser tilvalgene" \
   LANGUAGE=da LANG=en_GB.UTF-8 DISPLAY=$x11 -- --bogus
 answers argument-with-display 2 "havlo: unexpected argument 'saved.game'; 'havlo --help'" DISPLAY=$x11 -- saved.game
+
+# unwritten NAME 'WORDS' REDIRECTION [VARIABLE=VALUE…] -- ARGUMENT: an answer
+# that cannot be written (a full disk, a closed output) ends with status 1 and
+# WORDS in one line on the standard error, where that is open ("" for none).
+unwritten() {
+  local name=$1 expected=$2 redirection=$3 status
+  shift 3
+  local variables=()
+  while [[ $1 != -- ]]; do variables+=("$1"); shift; done
+  shift
+  rm -f "$scratch/err"
+  case $redirection in
+    full) env -i PATH="$PATH" "${variables[@]}" "$program" "$@" >/dev/full 2>"$scratch/err" ;;
+    closed) env -i PATH="$PATH" "${variables[@]}" "$program" "$@" >&- 2>"$scratch/err" ;;
+    both-closed) env -i PATH="$PATH" "${variables[@]}" "$program" "$@" >&- 2>&- ;;
+  esac
+  status=$?
+  if [[ $status -ne 1 ]] || { [[ -n $expected ]] && { [[ $(wc -l <"$scratch/err") -ne 1 ]] || ! grep -qF -- "$expected" "$scratch/err"; }; }; then
+    echo "FAIL $name: status $status, expected \"$expected\""
+    [[ -f $scratch/err ]] && sed 's/^/    err: /' "$scratch/err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name: status 1${expected:+, $(cat "$scratch/err")}"
+  fi
+}
+
+unwritable="havlo: the answer could not be written: "
+unwritten help-to-full-disk "${unwritable}No space left on device" full -- --help
+unwritten version-to-full-disk "${unwritable}No space left on device" full -- --version
+unwritten help-to-closed-output "${unwritable}Bad file descriptor" closed -- --help
+unwritten version-to-closed-output "$unwritable" closed -- -v
+unwritten help-to-full-disk-danish "havlo: svaret kunne ikke skrives: " full LANGUAGE=da LANG=en_GB.UTF-8 -- --help
+unwritten help-with-both-closed "" both-closed -- --help
+
+# plays NAME ERRORS [VARIABLE=VALUE…]: the game shows its title on the
+# display named, says nothing, and its standard error is where it was
+# started with it (ERRORS "file"), or leads nowhere where it was started
+# without one ("closed"); nothing is left on what held it during the start.
+plays() {
+  local name=$1 errors=$2 display=$x11 game shown= fd2 fds want=$scratch/err
+  shift 2
+  for v in "$@"; do [[ $v == DISPLAY=* ]] && display=${v#DISPLAY=}; done
+  : >"$scratch/err"
+  if [[ $errors == closed ]]; then
+    want=/dev/null
+    env -i PATH="$PATH" HOME="${HOME:-/root}" XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program" >/dev/null 2>&- &
+  else
+    env -i PATH="$PATH" HOME="${HOME:-/root}" XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program" >/dev/null \
+      2>"$scratch/err" &
+  fi
+  game=$!
+  pids+=("$game")
+  for _ in $(seq 300); do
+    DISPLAY=$display XAUTHORITY="$scratch/cookie" xdotool search --pid "$game" --name '^HAVLO$' >/dev/null 2>&1 &&
+      { shown=yes; break; }
+    sleep 0.1
+  done
+  fd2=$(readlink "/proc/$game/fd/2")
+  fds=$(ls -l "/proc/$game/fd/")
+  kill "$game"
+  wait "$game" 2>/dev/null
+  if [[ -z $shown || $fd2 != "$want" || $fds == *havlo-opening* || -s $scratch/err ]]; then
+    echo "FAIL $name: shown: ${shown:-no}, standard error on $fd2 (not $want), descriptors:"
+    printf '%s\n' "$fds" | sed 's/^/    /'
+    sed 's/^/    said: /' "$scratch/err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name: shown, standard error on $fd2"
+  fi
+}
+
+# Qt is never made to try a display that does not open, so the fallback is quiet.
+plays x11-beside-dead-wayland file DISPLAY=$x11 WAYLAND_DISPLAY=havlo-no-compositor
+plays x11-with-cookie-beside-dead-wayland file DISPLAY=$locked XAUTHORITY="$scratch/cookie" \
+  WAYLAND_DISPLAY=havlo-no-compositor
+plays standard-error-closed closed DISPLAY=$x11
 
 exit $((failures > 0))
