@@ -18,8 +18,8 @@ trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$fds"' EXIT
 while [ ! -s "$fds/display" ]; do sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$fds/display")
 wineserver -w
-"$build/wine-run.sh" wineboot -i >/dev/null 2>&1
 wineserver -p # the server stays between the runs
+"$build/wine-run.sh" wineboot -i >/dev/null 2>&1
 time_one() { # CASE: ms from launch to the end of the process
 	start=$(date +%s%N)
 	case $1 in

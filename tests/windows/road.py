@@ -142,7 +142,10 @@ class Road:
             place = PLACES[english]
             frame = (left - round(place[0] * self.scale), top - round(place[1] * self.scale))
             self.frame_offset = self.frame_offset or frame
-            if frame != self.frame_offset:
+            # At another scale than 1 Qt places a window by its logical size,
+            # and Wine's frame of 23 device pixels rounds to half a logical one.
+            slack = 0 if self.scale == 1 else 1
+            if max(abs(frame[0] - self.frame_offset[0]), abs(frame[1] - self.frame_offset[1])) > slack:
                 self.misplaced.append(f"'{words(english)}' stands {frame} off its place, not {self.frame_offset}")
             step(f"'{words(english)}' stands at {(left, top)}, its place and the frame {frame}")
 

@@ -19,7 +19,8 @@ export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree
 wineserver -w
 fds=$(mktemp -d)
 exec 5>"$fds/display"
-Xvfb -displayfd 5 -screen 0 1400x1050x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# A screen that holds every window at the scale asked for.
+Xvfb -displayfd 5 -screen 0 "$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1400 * s, 1050 * s }')" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$fds"' EXIT
 while [ ! -s "$fds/display" ]; do sleep 0.1; done
