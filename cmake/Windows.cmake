@@ -33,12 +33,11 @@ function(havlo_windows_folder)
                    FILES /usr/share/qt6/translations/qtbase_da.qm)
   install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${havlo_runtime_dlls}
           DESTINATION .)
-  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-  foreach(style QWindowsVistaStylePlugin QModernWindowsStylePlugin)
-    if(TARGET Qt6::${style})
-      install(FILES $<TARGET_FILE:Qt6::${style}> DESTINATION styles)
-    endif()
-  endforeach()
+  # By file: Qt 6.8 no longer makes targets of a shared Qt's plugins.
+  get_filename_component(qt_plugins ${qt_bin}/../plugins ABSOLUTE)
+  file(GLOB qt_styles ${qt_plugins}/styles/*.dll)
+  install(FILES ${qt_plugins}/platforms/qwindows.dll DESTINATION platforms)
+  install(FILES ${qt_styles} DESTINATION styles)
   install(FILES ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME HAVLO.GPL-3.txt)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/Klaudia.copyright ${PROJECT_SOURCE_DIR}/assets/fonts/LiberationSans.copyright
