@@ -44,7 +44,7 @@ function(havlo_windows_folder)
                 ${PROJECT_SOURCE_DIR}/assets/pictures/CREDITS.md ${PROJECT_SOURCE_DIR}/assets/pictures/LICENSE.LGPL-3
           DESTINATION licences)
   # Qt's LGPL beside its DLLs, and the MinGW runtime's notices.
-  install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licences RENAME Qt.copyright.txt)
+  install(FILES /usr/share/doc/qt6-base-dev/copyright DESTINATION licences RENAME Qt.copyright.txt)
   install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION . RENAME Qt.LGPL-3.txt)
   install(FILES /usr/share/common-licenses/GPL-3 DESTINATION . RENAME Qt.GPL-3.txt)
   install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licences RENAME MinGW-w64.copyright.txt)
