@@ -10,7 +10,7 @@ mkdir -p "$2"
 export WINEPREFIX="$(cd "$2" && pwd)" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
 wineserver -w
-find "$WINEPREFIX/drive_c" | LC_ALL=C sort > "$WINEPREFIX.before"
+(cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) > "$WINEPREFIX.before"
 start=$(date +%s%N)
 wine "$setup" /S
 wineserver -w
@@ -23,10 +23,19 @@ wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\HAVLO' 
 "$here/tests/windows/run-road.sh" 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\HAVLO.lnk'
 wine "$programs/uninstall.exe" /S
 wineserver -w
-# The uninstaller copies itself away to run; it has ended when its folder has gone.
+# The uninstaller runs from a copy of itself in the temporary folder, which
+# Windows deletes as it restarts: the check restarts Wine's Windows once it ended.
 for _ in $(seq 50); do [ -e "$programs" ] || break; sleep 0.2; done
-find "$WINEPREFIX/drive_c" | LC_ALL=C sort > "$WINEPREFIX.after"
-left=$(comm -13 "$WINEPREFIX.before" "$WINEPREFIX.after" | grep -i havlo || true)
+wineserver -w
+wineboot -r >/dev/null 2>&1
+wineserver -w
+(cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) > "$WINEPREFIX.after"
+# Wine's restart deletes the copy but not its folder, left empty in the
+# temporary folder: that alone is no trace of the game.
+left=$(comm -13 "$WINEPREFIX.before" "$WINEPREFIX.after" | grep -i -e havlo -e '~nsu' | while read -r path; do
+	case $path in ./users/*/Temp/~nsu*.tmp) [ -z "$(ls -A "$WINEPREFIX/drive_c/$path")" ] && continue ;; esac
+	echo "$path"
+done || true)
 left=$left$(grep -il havlo "$WINEPREFIX"/*.reg || true)
 if [ -n "$left" ]; then
 	echo "left behind by the uninstaller:"
