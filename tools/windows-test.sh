@@ -11,7 +11,7 @@ fds=$(mktemp -d)
 exec 5>"$fds/display"
 Xvfb -displayfd 5 -screen 0 1400x1050x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'WINEPREFIX="$build/wine-prefix" wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$fds"' EXIT
+trap 'WINEPREFIX="$build/wine-prefix" wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$fds"' EXIT
 while [ ! -s "$fds/display" ]; do sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$fds/display")
 "$build/wine-run.sh" wineboot -i >/dev/null 2>&1

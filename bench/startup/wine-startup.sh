@@ -14,7 +14,7 @@ exec 5>"$fds/display"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
-trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$fds"' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$fds"' EXIT
 while [ ! -s "$fds/display" ]; do sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$fds/display")
 wineserver -w

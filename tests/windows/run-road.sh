@@ -22,7 +22,7 @@ exec 5>"$fds/display"
 # A screen that holds every window at the scale asked for.
 Xvfb -displayfd 5 -screen 0 "$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1400 * s, 1050 * s }')" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$fds"' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$fds"' EXIT
 while [ ! -s "$fds/display" ]; do sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$fds/display")
 openbox >/dev/null 2>&1 &
