@@ -23,6 +23,16 @@ TEST_PACKAGES_ALONE := kwin-x11 kwin-style-breeze
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := lintian piuparts debootstrap
 
+# `make windows` cross-builds the game for 64-bit Windows with Debian's MinGW-w64
+# and a Qt built once from Debian's own Qt source into WINDOWS_QT (by default
+# /var/cache/havlo-windows/qt-<version>), and makes the zip and the installer
+# in WINDOWS_DIR; `make test-windows` runs the tests and the road under Wine.
+WINDOWS_DIR ?= build-windows
+WINDOWS_QT ?=
+WINDOWS_PACKAGES := cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+	g++-mingw-w64-x86-64-posix googletest dpkg-dev imagemagick nsis zip
+WINDOWS_TEST_PACKAGES := wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils python3
+
 # `make package-check` judges the package in a clean Debian root of this
 # machine's own release (bookworm on Debian 12, trixie on Debian 13, forky on
 # testing) made from this mirror, or from the base tarball when it is there
@@ -44,7 +54,8 @@ define ensure_packages
 	fi
 endef
 
-.PHONY: run test build deps-run deps-test deps-package deps-package-check configure sanitize fuzz package package-check clean
+.PHONY: run test build deps-run deps-test deps-package deps-package-check configure sanitize fuzz package package-check clean \
+	windows test-windows deps-windows deps-windows-test
 
 deps-run:
 	$(call ensure_packages,$(RUN_PACKAGES))
@@ -58,6 +69,12 @@ deps-package:
 
 deps-package-check:
 	$(call ensure_packages,$(PACKAGE_CHECK_PACKAGES))
+
+deps-windows:
+	$(call ensure_packages,$(WINDOWS_PACKAGES))
+
+deps-windows-test:
+	$(call ensure_packages,$(WINDOWS_TEST_PACKAGES))
 
 # The test command's builds treat every warning as an error: GCC here, Clang
 # in the sanitizer build and the fuzzers, so that both compilers see all of it.
@@ -110,5 +127,22 @@ package-check: deps-package-check $(if $(DEB),,package)
 	else $(SUDO) mkdir -p $(dir $(BASE_TARBALL)); base="--save=$(BASE_TARBALL)"; fi; \
 	$(SUDO) piuparts "$$base" $(VALID_UNTIL) --distribution=$(DEBIAN_SUITE) --mirror="$(DEBIAN_MIRROR) main" "$$deb"
 
+# The game for Windows: $(WINDOWS_DIR)/HAVLO-<version>-win64.zip and
+# HAVLO-<version>-setup.exe, reproducible as the Debian package is.
+windows: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+	date -d "$$(sed -n 's/^ -- .*>  //p' data/debian/changelog | head -n 1)" +%s)
+windows: deps-windows
+	qt=$$(tools/windows-qt.sh $(WINDOWS_QT)) && \
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DHAVLO_WERROR=ON \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/windows-x86_64.cmake -DHAVLO_QT_WINDOWS=$$qt -DCMAKE_PREFIX_PATH=$$qt \
+		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+	cmake --build $(WINDOWS_DIR)
+	tools/windows-package.sh $(WINDOWS_DIR)
+
+# The core, start-up, screen and monkey tests under Wine, the road of the
+# game in English and Danish, and the installer in a fresh Wine prefix.
+test-windows: deps-windows-test windows
+	tools/windows-test.sh $(WINDOWS_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(RUN_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(WINDOWS_DIR)

@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
-#include <stdlib.h>
+
+#include "NumberTextC.h"
 
 namespace havlo {
 
@@ -29,15 +28,6 @@ constexpr int HexValue(char c)
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// The checked text is handed to strtold in the "C" locale, so the reading
-// never follows the process locale.
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    if (c == static_cast<locale_t>(nullptr)) throw std::runtime_error("C locale not available");
-    return c;
 }
 
 } // namespace
@@ -131,10 +121,10 @@ long double StrToFloat(std::string_view text)
     if (!anyDigit) return negative ? -0.0L : 0.0L;
 
     const std::string number(text.substr(numberStart, numberEnd - numberStart));
-    char* end = nullptr;
     errno = 0;
-    const long double value = strtold_l(number.c_str(), &end, CLocale());
-    if (end != number.c_str() + number.size()) throw std::logic_error("checked real text not fully read");
+    std::size_t read = 0;
+    const long double value = ReadCNumber(number, read);
+    if (read != number.size()) throw std::logic_error("checked real text not fully read");
     // ERANGE also reports an underflow to a denormal or zero, which is taken.
     if (errno == ERANGE && std::isinf(value)) FailFloat(text);
     return value;

@@ -11,7 +11,10 @@
 #      twice, from clones in two folders a minute apart, and finds the two
 #      byte-identical;
 #   4. `make package-check`, in the first root, judges the package with that
-#      release's lintian and piuparts.
+#      release's lintian and piuparts;
+#   5. the Windows build, in the first root: `make windows` and `make
+#      test-windows` (the tests and the road under Wine, the installer
+#      installed into a fresh Wine prefix and uninstalled without a trace).
 # Prints each step's wall time; exits 0 only when every step held.
 #   tools/pristine-check.sh [--keep] [SUITE...]
 # SUITE is bookworm, trixie or forky (testing names it too), all three by
@@ -293,6 +296,15 @@ no_display_line() {
   [[ $status -eq 1 && $out == *"'xvfb-run havlo'"* && $(wc -l <<<"$out") -eq 1 ]]
 }
 
+# The Windows game, built in the build root from its own Debian sources: the
+# zip and the installer, then the tests under Wine and a fresh prefix's
+# install, play and uninstall (make test-windows does all of that).
+windows_steps() {
+  step "build root: make windows" inside "$build_root" "make windows"
+  inside "$build_root" "ls -l build-windows/HAVLO-*-win64.zip build-windows/HAVLO-*-setup.exe"
+  step "build root: make test-windows" inside "$build_root" "make test-windows"
+}
+
 echo "pristine-system check of $checkout on $suite, $(date -u '+%F %T') UTC"
 total=$SECONDS
 step "base tarball ($suite minbase)" base_tarball
@@ -323,5 +335,7 @@ step "build root: two package builds, two folders, a minute apart: byte-identica
 step "build root: the base tarball in for piuparts" copy_tarball
 step "build root: lintian and piuparts (make package-check)" \
   inside "$build_root" "make --no-print-directory package-check DEB=/root/$deb BASE_TARBALL=/root/$(basename "$tarball") DEBIAN_MIRROR=$mirror"
+
+windows_steps
 
 echo "== every step held on $suite, $((SECONDS - total)) s in all"

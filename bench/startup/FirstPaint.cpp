@@ -20,10 +20,17 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifdef _WIN32
+// Under Wine no clock of the program's is the harness's: wine-startup.sh
+// times the whole process from outside, and the probe only ends it.
+std::int64_t ElapsedSinceLaunchNs() { return -1; }
+#else
 std::int64_t NowNs(clockid_t clock)
 {
     timespec now{};
@@ -48,6 +55,7 @@ std::int64_t ElapsedSinceLaunchNs()
     const std::int64_t ticks = std::strtoll(field.c_str(), nullptr, 10);
     return NowNs(CLOCK_BOOTTIME) - ticks * 1'000'000'000 / sysconf(_SC_CLK_TCK);
 }
+#endif
 
 class FirstPaintProbe : public QObject {
 protected:

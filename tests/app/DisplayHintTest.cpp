@@ -149,8 +149,13 @@ TEST_P(PlatformsAvailableTest, ReadsThePlatformPluginsSortedOnce)
     EXPECT_EQ(platforms, sorted);
 }
 
+#ifdef _WIN32
+// The Qt built for Windows has the Windows platform and the two without a display.
+const QStringList debiansOwn{"minimal", "offscreen", "windows"};
+#else
 // Debian's Qt has the X11 platform and the two without a display.
 const QStringList debiansOwn{"minimal", "offscreen", "xcb"};
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, PlatformsAvailableTest,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -63,6 +64,22 @@ TEST_P(RealTextAccepted, ReadsExactLongDouble)
     EXPECT_EQ(value, GetParam().value);
     EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
 }
+
+#ifdef _WIN32
+// A process locale that writes "," as the separator, as the Danish one does,
+// leaves the reading as it is (Windows' C runtime reads by the process
+// locale; on Linux the reading has a locale of its own).
+TEST_P(RealTextAccepted, ReadsTheSameUnderACommaLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "Danish_Denmark.1252"));
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    const long double value = StrToFloat(GetParam().text);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(value, GetParam().value);
+    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
+}
+#endif
 
 // Expected values are C++ literals, which the compiler rounds correctly to the
 // 64-bit significand; the rows cover short forms as a player types them and

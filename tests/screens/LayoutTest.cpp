@@ -232,7 +232,9 @@ private slots:
         const auto& centred = form->Control<QLabel>("Centred");
         QVERIFY(centred.width() > 20);
         QCOMPARE(centred.width(), centred.sizeHint().width());
-        QCOMPARE(centred.geometry().center().x(), QRect(220, 70, 20, 16).center().x());
+        // The centre stays (twice the left plus the width), but for the half
+        // pixel of a growth by an odd width, which goes to the right.
+        QCOMPARE(2 * centred.x() + centred.width(), 2 * 220 + 20 + (centred.width() - 20) % 2);
         QCOMPARE(centred.y(), 70);
     }
 

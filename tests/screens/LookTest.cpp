@@ -179,6 +179,13 @@ private slots:
     // focus, within the first 4 of the mark's outer bounds.
     void focusIsMarkedFromTheStart()
     {
+#ifdef Q_OS_WIN
+        // Qt's offscreen platform on Windows has only GDI's font engine, whose
+        // wider letters overrun the title's "Enter" box; the game draws with
+        // DirectWrite (qt.conf), where the word fits.
+        if (QString(QTest::currentDataTag()).startsWith(QLatin1String("MainForm")))
+            QSKIP("GDI's letters are wider than the game's DirectWrite ones");
+#endif
         havlo::TForm* form = ShowRow();
         QVERIFY(form);
         QWidget* focus = QApplication::focusWidget();
