@@ -622,7 +622,12 @@ private slots:
         StartGameIn(language);
         QTranslator own, qts;
         const bool carried = own.load("qtbase_" + language, ":/havlo/i18n");
-        QCOMPARE(carried, QString("nb is sv").split(u' ').contains(language));
+#ifdef Q_OS_WIN
+        const QString ours = QStringLiteral("da nb is sv"); // Qt's own Danish rides inside the Windows program
+#else
+        const QString ours = QStringLiteral("nb is sv");
+#endif
+        QCOMPARE(carried, ours.split(u' ').contains(language));
         const bool qtHas = qts.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         const std::pair<const char*, const char*> words[] = {{"QLineEdit", "&Undo"}, {"QLineEdit", "&Redo"},
             {"QLineEdit", "Cu&t"}, {"QLineEdit", "&Copy"}, {"QLineEdit", "&Paste"}, {"QLineEdit", "Delete"},
