@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -220,6 +222,19 @@ void TForm::resizeEvent(QResizeEvent* event)
     if (scroll_)
         scroll_->resize(size());
     QWidget::resizeEvent(event);
+}
+
+// A window that the window manager closes (Alt+F4) hides once the keys are
+// up, as it does with Escape: a screen reader that hears the keys later than
+// the game says nothing of a window that became active while they were held.
+void TForm::closeEvent(QCloseEvent* event)
+{
+    if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier) {
+        event->ignore();
+        QTimer::singleShot(std::chrono::milliseconds(20), this, [this] { close(); });
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 // A dialog frame closes with Escape too, as the toolkit's own dialogs do, and
