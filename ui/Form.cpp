@@ -229,7 +229,8 @@ void TForm::resizeEvent(QResizeEvent* event)
 // the game says nothing of a window that became active while they were held.
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier) {
+    constexpr Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (QGuiApplication::queryKeyboardModifiers() & held) { // a layout's group or the keypad never holds it
         event->ignore();
         QTimer::singleShot(std::chrono::milliseconds(20), this, [this] { close(); });
         return;

@@ -122,19 +122,21 @@ struct Phrase {
 QString Joined(const std::vector<Phrase>& phrases)
 {
     QString told;
+    bool lastSeveral = false;
     for (const Phrase& phrase : phrases) {
         if (told.isEmpty()) {
             told = phrase.text;
-            continue;
+        } else {
+            const bool goesOn = !lastSeveral && told.at(told.lastIndexOf(QLatin1Char(' ')) + 1).isLower();
+            if (QStringLiteral(".:;,!?").contains(told.back()) || goesOn)
+                told += QLatin1Char(' ');
+            else if (phrase.several || phrase.text.front().isDigit() || phrase.text.front().isLower())
+                told += QLatin1String(", ");
+            else
+                told += QLatin1String(". ");
+            told += phrase.text;
         }
-        const bool goesOn = !(&phrase - 1)->several && told.at(told.lastIndexOf(QLatin1Char(' ')) + 1).isLower();
-        if (QStringLiteral(".:;,!?").contains(told.back()) || goesOn)
-            told += QLatin1Char(' ');
-        else if (phrase.several || phrase.text.front().isDigit() || phrase.text.front().isLower())
-            told += QLatin1String(", ");
-        else
-            told += QLatin1String(". ");
-        told += phrase.text;
+        lastSeveral = phrase.several;
     }
     return told;
 }
@@ -157,7 +159,12 @@ QString Tell(const QWidget& container)
             if (std::ranges::none_of(content, [](QChar c) { return c.isDigit(); }))
                 continue;
             const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
-            phrases.push_back({caption == windowName ? content : Joined({{caption, true}, {content}})});
+            if (caption == windowName) {
+                phrases.push_back({content});
+            } else {
+                const std::vector<Phrase> captioned{{caption, true}, {content}};
+                phrases.push_back({Joined(captioned)});
+            }
             lineTop = -1;
             continue;
         }
