@@ -19,7 +19,7 @@ cxx=${CXX_FUZZ:-clang++}
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
        -Wall -Wextra -Wpedantic -Werror -I "$root/core" -I "$here")
-core_sources=("$root/core/NumberText.cpp" "$root/core/Scenario.cpp")
+core_sources=("$root/core/NumberText.cpp" "$root/core/NumberTextPosix.cpp" "$root/core/Scenario.cpp")
 
 # target name, source, longest input
 targets=(

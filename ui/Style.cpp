@@ -82,28 +82,13 @@ void DrawEdge(QPainter& painter, const QRect& rect, const QColor& colour) { Draw
 // The focus mark: a ring two pixels wide.
 void DrawRing(QPainter& painter, const QRect& rect, const QColor& colour) { DrawFrame(painter, rect, colour, 2); }
 
-// Fusion draws every control; the edges and the focus mark go over it. Fusion
-// marks the focus only in a window where it has moved by key: every window
-// counts as one, so that the mark shows from the moment the window opens.
+// Fusion draws every control; the edges and the focus mark go over it. The
+// mark shows wherever a control has the focus, from the moment its window
+// opens, not only once the focus has moved by key (Fusion's own rule, which
+// each Qt version keeps its own way).
 class GameStyle final : public QProxyStyle {
 public:
     GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-
-    using QProxyStyle::polish;
-    void polish(QWidget* widget) override
-    {
-        QProxyStyle::polish(widget);
-        if (widget->isWindow())
-            widget->installEventFilter(this);
-    }
-
-    // Qt forgets at each show of a window that the focus has moved by key there.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
-        return QProxyStyle::eventFilter(watched, event);
-    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -118,8 +103,6 @@ public:
         const QRect& rect = option->rect;
         switch (element) {
         case PE_FrameFocusRect:
-            if (!(option->state & State_KeyboardFocusChange))
-                break;
             // Over a picture, whose colours the mark cannot know (a background
             // colour that is fully transparent), it is black lined with white:
             // against any colour one of the two stands at 4.5:1 or more.
@@ -134,7 +117,7 @@ public:
         case PE_PanelButtonCommand: // Fusion's button draws no focus frame of its own
         case PE_FrameLineEdit:
             DrawEdge(*painter, rect, MarksFor(option->palette).first);
-            if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+            if (option->state & State_HasFocus)
                 DrawRing(*painter, rect.adjusted(1, 1, -1, -1), MarksFor(option->palette).second);
             break;
         case PE_IndicatorRadioButton: { // a circle over Fusion's
