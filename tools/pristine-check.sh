@@ -302,7 +302,13 @@ no_display_line() {
 windows_steps() {
   step "build root: make windows" inside "$build_root" "make windows"
   inside "$build_root" "ls -l build-windows/HAVLO-*-win64.zip build-windows/HAVLO-*-setup.exe"
-  step "build root: make test-windows" inside "$build_root" "make test-windows"
+  # A release without Wine (Debian testing, at times) builds the Windows game
+  # but cannot run it.
+  if inside "$build_root" "apt-cache show wine >/dev/null 2>&1"; then
+    step "build root: make test-windows" inside "$build_root" "make test-windows"
+  else
+    echo "== build root: make test-windows: not run, $suite has no Wine"
+  fi
 }
 
 echo "pristine-system check of $checkout on $suite, $(date -u '+%F %T') UTC"
