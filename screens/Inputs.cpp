@@ -141,7 +141,9 @@ static_assert(std::size(ScenarioBoxes) == ScenarioFieldCount);
 void ShowConversionFailure()
 {
     ShowStopBox(QStringLiteral("ConversionErrorBox"), TFormInput::tr("Error"),
-                TFormInput::tr("Please fill all the boxes with numbers!"));
+                TFormInput::tr("Please fill all the boxes with numbers!"),
+                //: The same words as a voice reads them: abbreviations written out ("for example").
+                TFormInput::tr("Please fill all the boxes with numbers!", "spoken"));
 }
 
 } // namespace

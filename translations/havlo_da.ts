@@ -586,5 +586,11 @@
         <source>Every box holds its default value.</source>
         <translation>Alle felterne har fået standardværdierne.</translation>
     </message>
+    <message>
+        <source>Please fill all the boxes with numbers!</source>
+        <comment>spoken</comment>
+        <extracomment>The same words as a voice reads them: abbreviations written out (&quot;for example&quot;).</extracomment>
+        <translation>Udfyld alle felterne med tal! Brug punktum i decimaltal, for eksempel 1.5.</translation>
+    </message>
 </context>
 </TS>

@@ -586,5 +586,11 @@
         <source>Every box holds its default value.</source>
         <translation>Allir reitirnir hafa fengið sjálfgefin gildi.</translation>
     </message>
+    <message>
+        <source>Please fill all the boxes with numbers!</source>
+        <comment>spoken</comment>
+        <extracomment>The same words as a voice reads them: abbreviations written out (&quot;for example&quot;).</extracomment>
+        <translation>Fylltu alla reitina með tölum! Notaðu punkt í tugabrotum, til dæmis 1.5.</translation>
+    </message>
 </context>
 </TS>

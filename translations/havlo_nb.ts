@@ -586,5 +586,11 @@
         <source>Every box holds its default value.</source>
         <translation>Alle feltene har fått standardverdiene.</translation>
     </message>
+    <message>
+        <source>Please fill all the boxes with numbers!</source>
+        <comment>spoken</comment>
+        <extracomment>The same words as a voice reads them: abbreviations written out (&quot;for example&quot;).</extracomment>
+        <translation>Fyll ut alle feltene med tall! Bruk punktum i desimaltall, for eksempel 1.5.</translation>
+    </message>
 </context>
 </TS>

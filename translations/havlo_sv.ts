@@ -586,5 +586,11 @@
         <source>Every box holds its default value.</source>
         <translation>Alla fälten har fått sina standardvärden.</translation>
     </message>
+    <message>
+        <source>Please fill all the boxes with numbers!</source>
+        <comment>spoken</comment>
+        <extracomment>The same words as a voice reads them: abbreviations written out (&quot;for example&quot;).</extracomment>
+        <translation>Fyll i alla fälten med tal! Använd punkt i decimaltal, till exempel 1.5.</translation>
+    </message>
 </context>
 </TS>

@@ -1,16 +1,20 @@
 #include "Failure.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace havlo {
 
-void ShowStopBox(const QString& name, const QString& caption, const QString& text)
+void ShowStopBox(const QString& name, const QString& caption, const QString& text, const QString& spoken)
 {
     // No parent: the box is centred on the screen, not on a window of the game.
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setObjectName(name);
     box.setTextInteractionFlags(Qt::NoTextInteraction);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == text)
+            label->setAccessibleName(spoken);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

@@ -13,8 +13,9 @@ inline constexpr char ProgramName[] = "havlo";
 // A modal box with a stop icon, `caption` and `text`, and one OK button that
 // Enter and Escape both press; its object name is `name`. Its text takes no
 // focus, not even from a click, so that a screen reader reads it as the
-// box's message when the box opens.
-void ShowStopBox(const QString& name, const QString& caption, const QString& text);
+// box's message when the box opens, in its `spoken` form where it has one
+// (an abbreviation written out in words).
+void ShowStopBox(const QString& name, const QString& caption, const QString& text, const QString& spoken = {});
 
 // The failure's text with a full stop added when its last character sorts
 // after ".".

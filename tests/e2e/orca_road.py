@@ -186,8 +186,9 @@ def play(listen):
     listen.act("Tab")
     listen.hear(words("Start"), step="the start button")
     listen.act("Return")
-    listen.hear(words("Error", context="havlo::TFormInput"), words("Please fill all the boxes with numbers!"),
-                step="the error box")
+    # The error's words as a voice reads them: its abbreviation in words.
+    listen.hear(words("Error", context="havlo::TFormInput"),
+                words("Please fill all the boxes with numbers!", form="spoken"), step="the error box")
     # The error leads to the first box that does not hold a number.
     listen.act("Return")
     listen.hear(words(BOXES_IN_TAB_ORDER[0]), step="back from the error box")

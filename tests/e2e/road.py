@@ -92,19 +92,21 @@ def learn(language):
             # Words the code no longer has are not the game's.
             if translation is not None and translation.get("type") in ("obsolete", "vanished"):
                 continue
-            WORDS[(name, message.findtext("source"))] = translation
+            WORDS[(name, message.findtext("source"), message.findtext("comment"))] = translation
 
 
-def words(english, *numbers, context=None):
+def words(english, *numbers, context=None, form=None):
     """The text the game shows for ENGLISH in the language it plays in, with
     %1, %2, ... filled with NUMBERS as the game fills them. CONTEXT, the
     class or table the text stands in, tells apart texts that have more than
-    one. A text missing from the .ts file, or not finished in it, is a fault
-    of the translation, not English to fall back on."""
+    one; FORM, the text's own other form ("spoken": as a screen reader says
+    it), the forms of one text. A text missing from the .ts file, or not
+    finished in it, is a fault of the translation, not English to fall back
+    on."""
     text = english
     if WORDS and english not in UNTRANSLATED:
-        found = [(name, translation) for (name, source), translation in WORDS.items()
-                 if source == english and context in (None, name)]
+        found = [(name, translation) for (name, source, comment), translation in WORDS.items()
+                 if source == english and context in (None, name) and comment == form]
         if not found:
             where = f" in '{context}'" if context else ""
             raise RoadError(f"'{english}'{where} is not among the game's words")

@@ -566,6 +566,40 @@ private slots:
         QCOMPARE(windows->FormInput->Control<QLineEdit>("EditInputHouseholdFloor").text(), QString("1.5"));
     }
 
+    // The error is heard as it is read: its abbreviation in words, the text
+    // on screen as it stands.
+    void theErrorIsHeardInWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("English") << QString() << "Please fill all the boxes with numbers!"
+                                 << "Please fill all the boxes with numbers!";
+        QTest::newRow("da") << QString("da") << "Udfyld alle felterne med tal! Brug punktum i decimaltal, fx 1.5."
+                            << "Udfyld alle felterne med tal! Brug punktum i decimaltal, for eksempel 1.5.";
+        QTest::newRow("nb") << QString("nb") << "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, f.eks. 1.5."
+                            << "Fyll ut alle feltene med tall! Bruk punktum i desimaltall, for eksempel 1.5.";
+        QTest::newRow("is") << QString("is") << "Fylltu alla reitina með tölum! Notaðu punkt í tugabrotum, t.d. 1.5."
+                            << "Fylltu alla reitina með tölum! Notaðu punkt í tugabrotum, til dæmis 1.5.";
+        QTest::newRow("sv") << QString("sv") << "Fyll i alla fälten med tal! Använd punkt i decimaltal, t.ex. 1.5."
+                            << "Fyll i alla fälten med tal! Använd punkt i decimaltal, till exempel 1.5.";
+    }
+    void theErrorIsHeardInWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        StartGameIn(language);
+        windows->FormInput->EnsureBuilt();
+        const Box refused = AnswerBox([this] { windows->FormInput->ButtonInputStartClick(); }); // every box empty
+        QVERIFY(refused.shown);
+        QCOMPARE(refused.text, shown);
+        QCOMPARE(refused.spoken, spoken);
+        // A failure has no spoken form of its own: it is heard as it shows.
+        const Box failure = AnswerBox([] { havlo::RunHandler([] { throw std::overflow_error("Floating point overflow"); }); });
+        QCOMPARE(failure.spoken, failure.text);
+    }
+
     // Every percentage of the windows written alike, as the language writes
     // one: the stock windows' fertility, the bishop's from play (none
     // before), the land windows' shares and the community's levels; a share

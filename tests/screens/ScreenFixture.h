@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -127,6 +128,7 @@ protected:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString defaultButton, escapeButton;
         bool textTakesFocus = true; // by a click or a key: a screen reader then reads it as a control
+        QString spoken;             // the text as a screen reader reads it
     };
 
     template <class Action> static Box AnswerBox(Action action)
@@ -142,7 +144,9 @@ protected:
                    message->defaultButton() ? message->defaultButton()->text() : QString(),
                    message->escapeButton() ? message->escapeButton()->text()
                                            : QString(),
-                   message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->focusPolicy() != Qt::NoFocus};
+                   message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->focusPolicy() != Qt::NoFocus,
+                   QAccessible::queryAccessibleInterface(message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                       ->text(QAccessible::Name)};
             message->button(QMessageBox::Ok)->click();
         });
         answer.start(0);
