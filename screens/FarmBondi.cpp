@@ -1,4 +1,4 @@
-#include "FarmBondi.h"
+#include "Household.h"
 
 #include "WindowSet.h"
 

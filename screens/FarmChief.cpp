@@ -1,4 +1,4 @@
-#include "FarmChief.h"
+#include "Household.h"
 
 #include "WindowSet.h"
 

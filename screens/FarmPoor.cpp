@@ -1,4 +1,4 @@
-#include "FarmPoor.h"
+#include "Household.h"
 
 #include "WindowSet.h"
 

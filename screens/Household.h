@@ -4,6 +4,7 @@
 
 namespace havlo {
 
+struct GameState;
 class WindowSet;
 enum class FarmKind;
 
@@ -37,6 +38,25 @@ protected:
 
     FarmKind kind_;
     WindowSet& windows_;
+};
+
+// The chief's, bondi's and poor's households, each in its own module (FarmChief …).
+class TFormChiefHousehold : public THouseholdForm {
+    Q_OBJECT
+public:
+    TFormChiefHousehold(GameState& state, WindowSet& windows);
+};
+
+class TFormBondiHousehold : public THouseholdForm {
+    Q_OBJECT
+public:
+    TFormBondiHousehold(GameState& state, WindowSet& windows);
+};
+
+class TFormPoorHousehold : public THouseholdForm {
+    Q_OBJECT
+public:
+    TFormPoorHousehold(GameState& state, WindowSet& windows);
 };
 
 } // namespace havlo

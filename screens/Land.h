@@ -4,6 +4,8 @@
 
 namespace havlo {
 
+struct GameState;
+class WindowSet;
 enum class FarmKind;
 
 // A rank's land, as its land window words it: its area, and the figures of
@@ -24,6 +26,31 @@ class TLandForm : public TForm {
     Q_OBJECT
 public:
     TLandForm(FarmKind kind, Place place, ControlList controls);
+};
+
+// The four ranks' land windows, each in its own module (LandBishop …).
+class TFormBishopLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormBishopLand(GameState& state, WindowSet& windows);
+};
+
+class TFormChiefLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormChiefLand(GameState& state, WindowSet& windows);
+};
+
+class TFormBondiLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormBondiLand(GameState& state, WindowSet& windows);
+};
+
+class TFormPoorLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormPoorLand(GameState& state, WindowSet& windows);
 };
 
 } // namespace havlo

@@ -1,4 +1,4 @@
-#include "LandBishop.h"
+#include "Land.h"
 
 #include "WindowSet.h"
 

@@ -1,4 +1,4 @@
-#include "LandBondi.h"
+#include "Land.h"
 
 #include "WindowSet.h"
 

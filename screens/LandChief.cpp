@@ -1,4 +1,4 @@
-#include "LandChief.h"
+#include "Land.h"
 
 #include "WindowSet.h"
 

@@ -1,4 +1,4 @@
-#include "LandPoor.h"
+#include "Land.h"
 
 #include "WindowSet.h"
 

@@ -4,6 +4,8 @@
 
 namespace havlo {
 
+struct GameState;
+class WindowSet;
 enum class FarmKind;
 
 // The controls of a stock window as the chief's, bondi's and poor's show
@@ -15,6 +17,25 @@ class TStockForm : public TForm {
     Q_OBJECT
 public:
     TStockForm(FarmKind kind, Place place, ControlList controls = StockControls());
+};
+
+// The chief's, bondi's and poor's stock windows, each in its own module (StockChief …).
+class TFormChiefStock : public TStockForm {
+    Q_OBJECT
+public:
+    TFormChiefStock(GameState& state, WindowSet& windows);
+};
+
+class TFormBondiStock : public TStockForm {
+    Q_OBJECT
+public:
+    TFormBondiStock(GameState& state, WindowSet& windows);
+};
+
+class TFormPoorStock : public TStockForm {
+    Q_OBJECT
+public:
+    TFormPoorStock(GameState& state, WindowSet& windows);
 };
 
 } // namespace havlo

@@ -1,4 +1,4 @@
-#include "StockBondi.h"
+#include "Stock.h"
 
 #include "WindowSet.h"
 

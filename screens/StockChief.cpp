@@ -1,4 +1,4 @@
-#include "StockChief.h"
+#include "Stock.h"
 
 #include "WindowSet.h"
 

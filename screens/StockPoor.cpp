@@ -1,4 +1,4 @@
-#include "StockPoor.h"
+#include "Stock.h"
 
 #include "WindowSet.h"
 
