@@ -116,28 +116,6 @@ ControlList InputControls()
     };
 }
 
-// The text box of each scenario field.
-struct ScenarioBox {
-    ScenarioField field;
-    const char* box;
-};
-constexpr ScenarioBox ScenarioBoxes[] = {
-    {ScenarioField::CattleFodder, "EditInputCattleFodder"},
-    {ScenarioField::CaprineFodder, "EditInputCaprineFodder"},
-    {ScenarioField::StockFertilityRate, "EditInputStockFertilityRate"},
-    {ScenarioField::PastureArea, "EditInputPastureArea"},
-    {ScenarioField::PastureYield, "EditInputPastureYield"},
-    {ScenarioField::HouseholdFloor, "EditInputHouseholdFloor"},
-    {ScenarioField::ChiefNo, "EditInputChiefNo"},
-    {ScenarioField::ChiefFarmRents, "EditInputChiefFarmRents"},
-    {ScenarioField::BondiNo, "EditInputBondiNo"},
-    {ScenarioField::BondiFarmRents, "EditInputBondiFarmRents"},
-    {ScenarioField::PoorNo, "EditInputPoorNo"},
-    {ScenarioField::CommunityTithes, "EditInputCommunityTithes"},
-    {ScenarioField::CommunityRents, "EditInputCommunityRents"},
-};
-static_assert(std::size(ScenarioBoxes) == ScenarioFieldCount);
-
 void ShowConversionFailure()
 {
     ShowStopBox(QStringLiteral("ConversionErrorBox"), TFormInput::tr("Error"),
@@ -153,8 +131,11 @@ TFormInput::TFormInput(GameState& state, WindowSet& windows)
 
 void TFormInput::Wire()
 {
-    for (const ScenarioBox& box : ScenarioBoxes)
-        boxes_[At(box.field)] = &Control<QLineEdit>(box.box);
+    // The table holds the boxes in their fields' order.
+    std::size_t field = 0;
+    for (const ControlSpec& spec : Controls())
+        if (spec.kind == Edit)
+            boxes_.at(field++) = &Control<QLineEdit>(spec.name);
     Control<QLineEdit>("EditInputCattleFodder").setFocus();
     OnClick(Control<QPushButton>("ButtonDefaultValues"), this, &TFormInput::ButtonDefaultValuesClick);
     OnClick(Control<QPushButton>("ButtonInputStart"), this, &TFormInput::ButtonInputStartClick);

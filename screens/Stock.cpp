@@ -9,7 +9,7 @@ namespace havlo {
 ControlList StockControls()
 {
     using enum ControlKind;
-    ControlList controls{
+    return {
         {.name = "GroupBoxStock", .kind = GroupBox, .place = {32, 24}, .size = {329, 145},
          .text = QT_TRANSLATE_NOOP("Windows", "Your Stock"),
          .tabOrder = 0},
@@ -54,7 +54,6 @@ ControlList StockControls()
          .place = {128, 168}, .size = {49, 25}, .text = "?", .tabOrder = 0, .look = Look::Bold,
          .accessibleName = QT_TRANSLATE_NOOP("Windows", "Help on stock production")},
     };
-    return controls;
 }
 
 TStockForm::TStockForm(FarmKind kind, Place place, ControlList controls)

@@ -36,31 +36,17 @@ constexpr RankNames Ranks[] = {
 
 const RankNames& NamesOf(FarmKind kind) { return Ranks[static_cast<std::size_t>(kind)]; }
 
-template <class Window> void WindowSet::Create(std::unique_ptr<Window>& slot, GameState& state)
+template <class... Window> void WindowSet::Create(GameState& state, std::unique_ptr<Window>&... made)
 {
-    slot = std::make_unique<Window>(state, *this);
+    ((made = std::make_unique<Window>(state, *this)), ...); // in the order given
 }
 
 WindowSet::WindowSet(GameState& state)
 {
     UseGameStyle();
-    Create(MainForm, state);
-    Create(FormInput, state);
-    Create(FormBondiHousehold, state);
-    Create(FormCommunity, state);
-    Create(FormFarmType, state);
-    Create(FormChiefHousehold, state);
-    Create(FormPoorHousehold, state);
-    Create(FormBishopHousehold, state);
-    Create(FormBishopStock, state);
-    Create(FormChiefStock, state);
-    Create(FormPoorStock, state);
-    Create(FormPoorLand, state);
-    Create(FormChiefLand, state);
-    Create(FormBishopLand, state);
-    Create(FormBondiStock, state);
-    Create(FormBondiLand, state);
-    Create(CountryForm, state);
+    Create(state, MainForm, FormInput, FormBondiHousehold, FormCommunity, FormFarmType, FormChiefHousehold,
+           FormPoorHousehold, FormBishopHousehold, FormBishopStock, FormChiefStock, FormPoorStock, FormPoorLand,
+           FormChiefLand, FormBishopLand, FormBondiStock, FormBondiLand, CountryForm);
 
     ranks_ = {{
         {FormBishopHousehold.get(), FormBishopStock.get(), FormBishopLand.get()},

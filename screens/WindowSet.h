@@ -73,7 +73,7 @@ public:
     TForm* Land(FarmKind kind) const;
 
 private:
-    template <class Window> void Create(std::unique_ptr<Window>& slot, GameState& state);
+    template <class... Window> void Create(GameState& state, std::unique_ptr<Window>&... made);
 
     struct RankWindows {
         THouseholdForm* household;
