@@ -29,6 +29,11 @@ constexpr const char* DesignLeftProperty = "havloDesignLeft";
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
+[[noreturn]] void Fault(const QWidget& window, const std::string& what)
+{
+    throw std::logic_error("layout of " + window.window()->objectName().toStdString() + ": " + what);
+}
+
 // A text of a layout as the player reads it: in the player's language.
 QString Words(const char* text) { return *text ? QCoreApplication::translate(WindowWords, text) : QString(); }
 
@@ -43,7 +48,6 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
 {
     switch (spec.kind) {
     case ControlKind::Label:
-        return MakeLabel(spec, parent);
     case ControlKind::FixedLabel:
         return MakeLabel(spec, parent);
     case ControlKind::CentredLabel: {
@@ -146,8 +150,7 @@ void LinkFollowers(QWidget& window, std::span<const ControlSpec> controls, const
         auto* amount = qobject_cast<QLabel*>(widgets.value(Text(spec.follows)));
         QWidget* unit = widgets.value(Text(spec.name));
         if (!amount || !unit || amount->parentWidget() != unit->parentWidget())
-            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() + ": control " +
-                                   spec.name + " follows no label beside it: " + spec.follows);
+            Fault(window, std::string("control ") + spec.name + " follows no label beside it: " + spec.follows);
         unit->setProperty(DesignLeftProperty, spec.place.left);
         amount->setProperty(FollowersProperty, amount->property(FollowersProperty).toStringList() << Text(spec.name));
         PlaceFollowers(*amount);
@@ -181,11 +184,9 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
     for (const ControlSpec& spec : controls) {
         QWidget* parent = *spec.parent ? widgets.value(Text(spec.parent)) : &window;
         if (!parent)
-            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() + ": control " +
-                                   spec.name + " names no earlier control as its parent: " + spec.parent);
+            Fault(window, std::string("control ") + spec.name + " names no earlier control as its parent: " + spec.parent);
         if (*spec.name && widgets.contains(Text(spec.name)))
-            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() +
-                                   ": two controls are named " + spec.name);
+            Fault(window, std::string("two controls are named ") + spec.name);
         if (spec.kind != ControlKind::Picture && spec.kind != ControlKind::PressPicture)
             EnsureFaces(spec.look);
         QWidget* widget = MakeWidget(spec, parent);

@@ -12,10 +12,8 @@ class QWidget;
 
 namespace havlo {
 
-// Control and window names are the design's own and are spelled as designed:
-// `LabelInputrentCollection2` and `LabelStockProductionfodderrate` are not
-// typos to mend, since tests, the accessibility tree and the design all find
-// the controls by them.
+// Control and window names are spelled as designed (`LabelInputrentCollection2`
+// is no typo to mend): tests and the accessibility tree find the controls by them.
 
 // What a control of a window layout is; the widget class follows from it.
 enum class ControlKind {
@@ -39,10 +37,9 @@ struct Extent {
     int width = 0, height = 0;
 };
 
-// One control of a layout, as the design gives it: its place is relative to
-// the window's client area or to the group box named as parent. Its text and
-// accessible name are English, marked QT_TRANSLATE_NOOP("Windows", ...) for
-// the translations; the builder shows them in the player's language.
+// One control of a layout, placed in the window's client area or in the group
+// box named as parent. Its texts are English, marked QT_TRANSLATE_NOOP("Windows",
+// ...); the builder shows them in the player's language.
 struct ControlSpec {
     const char* name = "";          // objectName; "" for a control that bears no name
     ControlKind kind = ControlKind::Label;
@@ -56,9 +53,8 @@ struct ControlSpec {
     Look look = Look::Window;
     const char* accessibleName = nullptr; // where the text alone does not say it
     const char* picture = nullptr;        // resource path of the picture
-    // The amount that this unit stands after, in the same parent: the unit
-    // keeps its place while the amount's text leaves UnitGap before it, and
-    // moves right as the text grows.
+    // The amount that this unit follows in the same parent: the unit keeps its
+    // place while the amount's text leaves UnitGap before it, else moves right.
     const char* follows = nullptr;
 };
 
