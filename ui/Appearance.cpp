@@ -21,9 +21,8 @@ namespace havlo {
 
 namespace {
 
-// The design's faces ("MS Sans Serif", "News Gothic MT", "Kelt") are not ours
-// to ship; these free faces take their place on every machine alike, so the
-// texts fit the design's boxes wherever the game runs.
+// Free faces in place of the design's, which are not ours to ship, alike on
+// every machine, so that the texts fit the design's boxes wherever the game runs.
 struct Typeface {
     QString family;
     std::vector<const char*> files;
@@ -39,9 +38,8 @@ Typeface& TypefaceOf(Look look)
     return look == Look::Title ? title : sans;
 }
 
-// The design's widths are its own face's measures of its texts, and Liberation
-// Sans runs up to 5 % wider at these sizes: drawn a little narrower, every
-// text keeps to its room and clear of its neighbour, still plainly legible.
+// Liberation Sans runs up to 5 % wider than the design's face at these sizes:
+// a little narrower, every text keeps to its room, still plainly legible.
 constexpr int SansStretch = 95;
 
 QFont MakeFont(Look look, int pixels, bool bold = false, bool italic = false)
@@ -55,9 +53,8 @@ QFont MakeFont(Look look, int pixels, bool bold = false, bool italic = false)
     return font;
 }
 
-// The window icon in the sizes that title bars and task switchers draw; the
-// installed theme gives the desktop's menus every size. Under X11 each native
-// window is given every size that the icon holds, before its first frame.
+// The sizes that title bars and task switchers draw; the installed theme gives
+// the desktop's menus every size.
 constexpr int IconSizes[] = {16, 32, 48};
 
 } // namespace
@@ -108,8 +105,7 @@ void ApplyLook(QWidget& widget, Look look)
 QPixmap LoadPicture(const QString& path)
 {
     const QString spoken = InLanguage(path, LanguageInUse());
-    // An icon looks for the "@2x" form itself, and gives each form drawn at
-    // its own size for the density it was made for.
+    // An icon finds the "@2x" form itself, and draws each for its own density.
     const QIcon picture(QFile::exists(spoken) ? spoken : path);
     const QList<QSize> sizes = picture.availableSizes();
     return sizes.isEmpty() ? QPixmap() : picture.pixmap(sizes.constFirst(), qApp->devicePixelRatio());

@@ -32,12 +32,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-// Gives the window manager an empty title for the window each time it is
-// shown, before it is mapped: Qt sets the program's name when it makes the
-// X11 window. The EWMH title holds one empty string (its terminating NUL
-// alone): openbox takes a title of no bytes at all for no title and shows
-// "Unnamed Window" in its place. The old ICCCM title, which managers read
-// where the EWMH one is missing, is left without a byte.
+// An empty title each time the window is shown, before it is mapped: Qt sets
+// the program's name when it makes the X11 window. The EWMH title holds its
+// terminating NUL alone, as openbox shows "Unnamed Window" for one of no bytes;
+// the ICCCM title, read where the EWMH one is missing, is left without a byte.
 class EmptyCaption : public QObject {
 public:
     EmptyCaption(QWidget& window, xcb_connection_t* connection) : QObject(&window), connection_(connection)
@@ -49,8 +47,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The X11 window exists by the time the window hears it is shown,
-        // and is mapped only after.
+        // The X11 window exists by the time the window is shown, and is mapped after.
         if (event->type() == QEvent::Show) {
             const auto id = static_cast<xcb_window_t>(static_cast<QWidget*>(watched)->internalWinId());
             if (id != XCB_WINDOW_NONE) {

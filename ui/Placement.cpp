@@ -7,14 +7,10 @@ namespace havlo {
 
 namespace {
 
-// Logical pixels stand for device pixels at the monitor's scale. Where it is
-// fractional, a logical pixel is one device pixel or two: Qt rounds each size
-// and place it is given to the nearest device pixel, a half either way (Low,
-// High), and the monitor's and the frame's logical sizes that it tells are
-// themselves rounded from device pixels, so they are taken on the safe side,
-// each the farthest the device pixels it was rounded from may reach: an edge
-// that the frame must stay within inward, a frame's width outward. At a whole
-// scale they are taken as whole pixels.
+// At a fractional scale Qt rounds each size and place it is given to the
+// nearest device pixel, a half either way (Low, High), and the logical sizes it
+// tells are themselves rounded, so they are taken on the safe side: an edge the
+// frame must stay within inward, a frame's width outward.
 struct DevicePixels {
     double scale;
     bool fractional = scale != std::floor(scale);
