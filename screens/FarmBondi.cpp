@@ -1,7 +1,5 @@
 #include "Household.h"
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 TFormBondiHousehold::TFormBondiHousehold(GameState&, WindowSet& windows)

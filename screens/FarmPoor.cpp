@@ -1,7 +1,5 @@
 #include "Household.h"
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 TFormPoorHousehold::TFormPoorHousehold(GameState&, WindowSet& windows)

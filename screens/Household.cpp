@@ -6,7 +6,6 @@
 
 #include "Community.h"
 #include "OnClick.h"
-#include "WindowSet.h"
 
 namespace havlo {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
-enum class FarmKind;
 
 // What tells one rank's household window from the others besides its
 // controls: all four share their size and border.

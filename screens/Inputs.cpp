@@ -116,12 +116,6 @@ ControlList InputControls()
     };
 }
 
-void ShowConversionFailure()
-{
-    ShowStopBox(QStringLiteral("ConversionErrorBox"), TFormInput::tr("Error"),
-                TFormInput::tr("Please fill all the boxes with numbers!"));
-}
-
 } // namespace
 
 TFormInput::TFormInput(GameState& state, WindowSet& windows)
@@ -157,7 +151,7 @@ void TFormInput::ButtonInputStartClick()
     try {
         ReadScenario(state_.Scenario, texts);
     } catch (const FieldConversionError& error) {
-        ShowConversionFailure();
+        ShowStopBox(QStringLiteral("ConversionErrorBox"), tr("Error"), tr("Please fill all the boxes with numbers!"));
         // The player comes back to the box to mend, its text as typed.
         boxes_[At(error.Field())]->setFocus(Qt::OtherFocusReason);
         return;

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
-enum class FarmKind;
 
 // A rank's land, as its land window words it: its area, and the figures of
 // its four pasture shares in percent, a few set in by a blank.

@@ -1,7 +1,5 @@
 #include "Land.h"
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 TFormBondiLand::TFormBondiLand(GameState&, WindowSet&)

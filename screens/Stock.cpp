@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 ControlList StockControls()

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
-enum class FarmKind;
 
 // The controls of a stock window as the chief's, bondi's and poor's show
 // them, which never change; the bishop's differs in its herd and amount labels.

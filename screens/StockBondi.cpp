@@ -1,7 +1,5 @@
 #include "Stock.h"
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 TFormBondiStock::TFormBondiStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bondi, {.left = 289, .top = 176}) {}

@@ -1,7 +1,5 @@
 #include "Stock.h"
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 TFormChiefStock::TFormChiefStock(GameState&, WindowSet&) : TStockForm(FarmKind::Chief, {.left = 280, .top = 150}) {}

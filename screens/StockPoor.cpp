@@ -1,7 +1,5 @@
 #include "Stock.h"
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 TFormPoorStock::TFormPoorStock(GameState&, WindowSet&) : TStockForm(FarmKind::Poor, {.left = 224, .top = 174}) {}

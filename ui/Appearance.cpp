@@ -42,17 +42,6 @@ Typeface& TypefaceOf(Look look)
 // a little narrower, every text keeps to its room, still plainly legible.
 constexpr int SansStretch = 95;
 
-QFont MakeFont(Look look, int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(TypefaceOf(look).family);
-    font.setPixelSize(pixels);
-    // Set for the title too, which would otherwise take the window's stretch.
-    font.setStretch(look == Look::Title ? QFont::Unstretched : SansStretch);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 // The sizes that title bars and task switchers draw; the installed theme gives
 // the desktop's menus every size.
 constexpr int IconSizes[] = {16, 32, 48};
@@ -71,19 +60,13 @@ void EnsureFaces(Look look)
 
 QFont FontFor(Look look)
 {
-    switch (look) {
-    case Look::Bold:
-        return MakeFont(look, 13, true);
-    case Look::BoldItalic17:
-        return MakeFont(look, 17, true, true);
-    case Look::Large17:
-        return MakeFont(look, 17);
-    case Look::Title:
-        return MakeFont(look, 40, true);
-    case Look::Window:
-        break;
-    }
-    return MakeFont(look, 13);
+    QFont font(TypefaceOf(look).family);
+    font.setPixelSize(look == Look::Title ? 40 : look == Look::BoldItalic17 || look == Look::Large17 ? 17 : 13);
+    // Set for the title too, which would otherwise take the window's stretch.
+    font.setStretch(look == Look::Title ? QFont::Unstretched : SansStretch);
+    font.setBold(look == Look::Bold || look == Look::BoldItalic17 || look == Look::Title);
+    font.setItalic(look == Look::BoldItalic17);
+    return font;
 }
 
 void ApplyLook(QWidget& widget, Look look)
