@@ -6,8 +6,6 @@ class QString;
 
 namespace havlo {
 
-struct GameState;
-
 // The bishop's household, the one that lives through the years.
 class TFormBishopHousehold : public THouseholdForm {
     Q_OBJECT

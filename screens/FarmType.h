@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 class QButtonGroup;
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
-enum class FarmKind;
 
 // The chooser of the household rank; it stays visible once shown, until the
 // player closes it.
@@ -26,7 +23,6 @@ protected:
     void Wire() override;
 
 private:
-    void RadioButtonClick(FarmKind kind);
     void ShowOnly(FarmKind kind);
 
     WindowSet& windows_;

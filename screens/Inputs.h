@@ -4,13 +4,11 @@
 
 #include "Form.h"
 #include "Scenario.h"
+#include "WindowSet.h"
 
 class QLineEdit;
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
 
 // The key variables of the farm model: the player types or defaults them and
 // starts the game with them.

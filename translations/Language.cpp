@@ -21,11 +21,7 @@ struct Installed {
     std::vector<std::unique_ptr<QTranslator>> qt; // Qt's words, the last installed asked first
 };
 
-Installed& InUse()
-{
-    static Installed installed;
-    return installed;
-}
+Installed inUse;
 
 } // namespace
 
@@ -72,12 +68,11 @@ QString Translated(const QTranslator* words, const char* context, const char* te
 
 bool UseLanguage(const QString& language)
 {
-    Installed& installed = InUse();
-    for (const auto& translator : installed.qt)
+    for (const auto& translator : inUse.qt)
         QCoreApplication::removeTranslator(translator.get());
-    if (installed.game)
-        QCoreApplication::removeTranslator(installed.game.get());
-    installed = {};
+    if (inUse.game)
+        QCoreApplication::removeTranslator(inUse.game.get());
+    inUse = {};
     auto game = GameTranslation(language);
     if (!game)
         return language.isEmpty();
@@ -92,11 +87,11 @@ bool UseLanguage(const QString& language)
         }
     }
     QCoreApplication::installTranslator(game.get());
-    installed = {.language = language, .game = std::move(game), .qt = std::move(qt)};
+    inUse = {.language = language, .game = std::move(game), .qt = std::move(qt)};
     return true;
 }
 
-QString LanguageInUse() { return InUse().language; }
+QString LanguageInUse() { return inUse.language; }
 
 QString InLanguage(const QString& picture, const QString& language)
 {

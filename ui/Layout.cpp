@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QVariant>

@@ -1,7 +1,6 @@
 #include "Style.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
