@@ -72,8 +72,7 @@ std::int32_t StrToInt(std::string_view text)
 
 long double StrToFloat(std::string_view text)
 {
-    // The game's grammar decides which texts are numbers; strtold only
-    // computes the value of a text that passed it.
+    // The game's grammar decides which texts are numbers; strtold only computes the value.
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -105,8 +104,7 @@ long double StrToFloat(std::string_view text)
             exponent = exponent * 10 + (text[i] - '0');
             if (exponent > 4999) Fail(text, "floating point");
         }
-        // An "E" with no digits means exponent 0: strtold would stop before
-        // it, so it is left out of the text handed over.
+        // An "E" with no digits means exponent 0, left out for strtold.
         if (i != exponentDigitsStart) numberEnd = i;
     }
     while (i < n && text[i] == ' ') ++i;

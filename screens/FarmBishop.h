@@ -12,8 +12,7 @@ class TFormBishopHousehold : public THouseholdForm {
 public:
     TFormBishopHousehold(GameState& state, WindowSet& windows);
 
-    // The date label at the lower right, which the chooser and the year's
-    // advance write.
+    // The date label, which the chooser and the year's advance write.
     void WriteDate(const QString& date);
 
     void ButtonStockDetailsClick() override;

@@ -3,8 +3,7 @@
 namespace havlo {
 
 TFormPoorHousehold::TFormPoorHousehold(GameState&, WindowSet& windows)
-    : THouseholdForm(FarmKind::Poor, {.caption = QT_TRANSLATE_NOOP("Windows", "Poor Household"),
-                                      .place = {188, 63}}, windows)
+    : THouseholdForm(FarmKind::Poor, QT_TRANSLATE_NOOP("Windows", "Poor Household"), {188, 63}, windows)
 {
 }
 

@@ -63,8 +63,7 @@ void TFormFarmType::Wire()
         if (checked)
             RunHandler([this, id] { (this->*Clicks[id])(); });
     });
-    // The first rank has the focus when the chooser first opens, none chosen,
-    // so that the arrow keys and Space choose at once.
+    // The first rank has the focus, none chosen, so that the arrows and Space choose at once.
     Control<QRadioButton>(NamesOf(FarmKind::Bishop).radioButton).setFocus();
 }
 

@@ -7,8 +7,7 @@ class QButtonGroup;
 
 namespace havlo {
 
-// The chooser of the household rank; it stays visible once shown, until the
-// player closes it.
+// The chooser of the household rank; it stays visible until the player closes it.
 class TFormFarmType : public TForm {
     Q_OBJECT
 public:

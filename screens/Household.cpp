@@ -76,8 +76,9 @@ ControlList HouseholdControls()
     };
 }
 
-THouseholdForm::THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows, ControlList controls)
-    : TForm({.name = NamesOf(kind).household, .caption = frame.caption, .place = frame.place, .size = {705, 563}},
+THouseholdForm::THouseholdForm(FarmKind kind, const char* caption, Place place, WindowSet& windows,
+                               ControlList controls)
+    : TForm({.name = NamesOf(kind).household, .caption = caption, .place = place, .size = {705, 563}},
             std::move(controls)),
       kind_(kind), windows_(windows)
 {

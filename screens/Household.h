@@ -5,23 +5,16 @@
 
 namespace havlo {
 
-// What tells one rank's household window from the others besides its
-// controls: all four share their size and border.
-struct HouseholdFrame {
-    const char* caption;
-    Place place;
-};
-
-// The controls of a household window as the chief's, bondi's and poor's show
-// them; the bishop's differs in its date and household labels.
+// The controls of the chief's, bondi's and poor's household; the bishop's differs.
 ControlList HouseholdControls();
 
-// The household window that the four ranks share: its household box, the
-// buttons to the stock, land and community windows, and the yearly decisions.
+// The household window that the four ranks share, but for its caption and
+// place: its household box, the buttons to the stock, land and community
+// windows, and the yearly decisions.
 class THouseholdForm : public TForm {
     Q_OBJECT
 public:
-    THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows,
+    THouseholdForm(FarmKind kind, const char* caption, Place place, WindowSet& windows,
                    ControlList controls = HouseholdControls());
 
     virtual void ButtonStockDetailsClick();

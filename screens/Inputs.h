@@ -10,8 +10,7 @@ class QLineEdit;
 
 namespace havlo {
 
-// The key variables of the farm model: the player types or defaults them and
-// starts the game with them.
+// The key variables of the farm model, which the player types or defaults.
 class TFormInput : public TForm {
     Q_OBJECT
 public:

@@ -5,8 +5,7 @@
 
 namespace havlo {
 
-// A rank's land, as its land window words it: its area, and the figures of
-// its four pasture shares in percent, a few set in by a blank.
+// A rank's land: its area, and its four pasture shares in percent, a few set in by a blank.
 struct LandHolding {
     const char* area;
     const char* infield;

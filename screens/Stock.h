@@ -5,8 +5,7 @@
 
 namespace havlo {
 
-// The controls of a stock window as the chief's, bondi's and poor's show
-// them, which never change; the bishop's differs in its herd and amount labels.
+// The controls of the chief's, bondi's and poor's stock, which never change; the bishop's differs.
 ControlList StockControls();
 
 // A stock window: its frame, which the four ranks share but for its place.

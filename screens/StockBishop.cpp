@@ -10,8 +10,7 @@ namespace havlo {
 namespace {
 
 // The bishop's herd lines stand further left and hold the number and the kind
-// in one text; the two number labels bear no names here and stay empty. The
-// amounts are empty until the bishop's stock is written.
+// in one text, the number labels unnamed and empty; the amounts empty until written.
 ControlList BishopStockControls()
 {
     using enum ControlKind;
