@@ -20,8 +20,7 @@ struct CommandLineAnswer {
 // with a pointer to --help; in English or in the words of `words`.
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments, const QTranslator* words = nullptr);
 
-// Answers the program's own command line on the terminal in the desktop's
-// language, and returns the status to end with; none where the game is played.
+// Answers the command line in the desktop's language; the status to end with, if any.
 std::optional<int> AnswerCommandLine(int argc, char* argv[]);
 
 } // namespace havlo

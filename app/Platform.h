@@ -35,15 +35,13 @@ bool AnswerInABox(const std::string& text, bool refusal);
 std::optional<std::string_view> PlatformToAsk(const char* chosen, const char* wayland, const char* x11,
                                               const std::function<bool()>& x11Answers);
 
-// True when one of the folders of `program` holds a CMakeCache.txt: the game
-// runs from a checkout's build, not from an install.
+// True when a folder of `program` holds a CMakeCache.txt: a checkout's build, not an install.
 bool RunsFromBuildTree(const std::filesystem::path& program);
 
 // The platforms, in order, that QT_QPA_PLATFORM names ("wayland;xcb:options").
 QStringList PlatformsNamed(const QString& qtQpaPlatform);
 
-// The platforms, sorted, whose plugins lie in `folders`, read from each
-// plugin's metadata without loading it.
+// The platforms, sorted, whose plugins lie in `folders`, read without loading them.
 QStringList PlatformsAvailable(const QStringList& folders);
 
 // What is known when no display opened.

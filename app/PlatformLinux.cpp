@@ -65,8 +65,7 @@ bool X11LetsIn(const char* display)
     return in;
 }
 
-// True when an X server listens at `display`: by its sockets on this machine,
-// else on its host's TCP port.
+// True when an X server listens at `display`: at its sockets here, else at its host's TCP port.
 bool X11Listens(const QString& display)
 {
     char* host = nullptr;

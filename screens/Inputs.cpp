@@ -8,7 +8,6 @@
 #include "FarmType.h"
 #include "GameState.h"
 #include "OnClick.h"
-#include "Scenario.h"
 #include "Speech.h"
 #include "WindowSet.h"
 
@@ -111,8 +110,7 @@ ControlList InputControls()
         {.name = "LabelInputCommunityRents", .kind = Label, .place = {240, 528}, .size = {150, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "% of domestic production")},
         {.name = "ButtonInputStart", .kind = Button, .place = {184, 568}, .size = {75, 25},
-         .text = QT_TRANSLATE_NOOP("Windows", "Start"),
-         .tabOrder = 12},
+         .text = QT_TRANSLATE_NOOP("Windows", "Start"), .tabOrder = 12},
     };
 }
 

@@ -9,8 +9,7 @@ ControlList StockControls()
     using enum ControlKind;
     return {
         {.name = "GroupBoxStock", .kind = GroupBox, .place = {32, 24}, .size = {329, 145},
-         .text = QT_TRANSLATE_NOOP("Windows", "Your Stock"),
-         .tabOrder = 0},
+         .text = QT_TRANSLATE_NOOP("Windows", "Your Stock"), .tabOrder = 0},
         {.name = "LabelStockBox", .kind = Label, .parent = "GroupBoxStock", .place = {8, 24}, .size = {171, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "You have the following stock:")},
         {.name = "LabelStockBoxCattleNumbers", .kind = Label, .parent = "GroupBoxStock", .place = {80, 48}},

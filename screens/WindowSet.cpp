@@ -1,7 +1,6 @@
 #include "WindowSet.h"
 
 #include <cstddef>
-#include <memory>
 
 #include "Community.h"
 #include "Country.h"

@@ -76,8 +76,7 @@ bool UseLanguage(const QString& language)
     auto game = GameTranslation(language);
     if (!game)
         return language.isEmpty();
-    // Qt's words from Qt's own translation, then the game's own of those it shows,
-    // which a later translator overrides: the game's where it carries one, else Qt's.
+    // Qt's translation of Qt's words, then the game's own of them, asked first where it has one.
     std::vector<std::unique_ptr<QTranslator>> qt;
     for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString::fromLatin1(OwnFolder)}) {
         auto words = std::make_unique<QTranslator>();

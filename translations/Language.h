@@ -10,8 +10,7 @@ class QTranslator;
 
 namespace havlo {
 
-// The languages the game speaks besides English, the language its texts are
-// written in: each has its translation havlo_<code>.ts beside this file.
+// The languages the game speaks besides English, each in havlo_<code>.ts beside this file.
 inline constexpr std::array<const char*, 4> Translations{"da", "nb", "is", "sv"};
 
 // The context of the texts in the windows' tables; the code's own take their class's.
@@ -39,8 +38,7 @@ QString LanguageInUse();
 // The game's translation for `language`, also before the application exists; null for English.
 std::unique_ptr<QTranslator> GameTranslation(const QString& language);
 
-// `text` of `context` in the language of `words`, a translation from
-// GameTranslation; as written where `words` is null (English) or lacks it.
+// `text` of `context` in `words` (from GameTranslation); as written where it has none.
 QString Translated(const QTranslator* words, const char* context, const char* text);
 
 // The language's form of a picture file: "map_da.png" for "map.png" in Danish, itself in English.

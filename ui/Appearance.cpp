@@ -42,8 +42,7 @@ Typeface& TypefaceOf(Look look)
 // a little narrower, every text keeps to its room, still plainly legible.
 constexpr int SansStretch = 95;
 
-// The sizes that title bars and task switchers draw; the installed theme gives
-// the desktop's menus every size.
+// The sizes title bars and task switchers draw; the installed theme gives the rest.
 constexpr int IconSizes[] = {16, 32, 48};
 
 } // namespace

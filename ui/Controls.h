@@ -22,8 +22,7 @@ public:
     // `limit` 0 for the longest text any box holds.
     OneLineEdit(int limit, QWidget* parent);
 
-    // Puts `text` in place of the characters from `start` to `end` (clamped to
-    // the text), as a paste over them would; false if it was refused.
+    // Puts `text` in place of the characters from `start` to `end`, as a paste would; false if refused.
     bool Write(int start, int end, QStringView text);
 
 signals:

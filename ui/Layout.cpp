@@ -88,8 +88,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     throw std::logic_error("unknown control kind");
 }
 
-// Labels size themselves to their text at their place; a fixed, centred label
-// keeps its box unless its text is wider, and then grows about its centre.
+// Labels size themselves to their text; a centred one grows about its centre.
 void Position(QWidget& widget, const ControlSpec& spec)
 {
     const auto [left, top] = spec.place;
@@ -111,8 +110,7 @@ void Position(QWidget& widget, const ControlSpec& spec)
     }
 }
 
-// The focus chain: controls by tab order within their parent, a group box's
-// controls in its place.
+// The focus chain: by tab order within each parent, a group box's controls in its place.
 void AppendTabChain(std::span<const ControlSpec> controls, std::string_view parent,
                     const QHash<QString, QWidget*>& widgets, std::vector<QWidget*>& chain)
 {
@@ -129,8 +127,7 @@ void AppendTabChain(std::span<const ControlSpec> controls, std::string_view pare
     }
 }
 
-// Each unit after the amount at its design place, or right of the amount's
-// text by UnitGap where the text reaches further.
+// Each unit after the amount at its design place, or UnitGap right of a longer text.
 void PlaceFollowers(const QLabel& amount)
 {
     const int textEnd = amount.x() + amount.sizeHint().width();

@@ -37,9 +37,8 @@ struct Extent {
     int width = 0, height = 0;
 };
 
-// One control of a layout, placed in the window's client area or in the group
-// box named as parent. Its texts are English, marked QT_TRANSLATE_NOOP("Windows",
-// ...); the builder shows them in the player's language.
+// One control, placed in the window's client area or in the group box named as
+// parent; its English texts are marked QT_TRANSLATE_NOOP("Windows", ...).
 struct ControlSpec {
     const char* name = "";          // objectName; "" for a control that bears no name
     ControlKind kind = ControlKind::Label;
@@ -63,19 +62,16 @@ inline constexpr int UnitGap = 3;
 
 using ControlList = std::vector<ControlSpec>;
 
-// Creates the controls of a layout on the window, in the list's order (later
-// controls lie over earlier ones), and links the focus chain by tab order.
-// Throws std::logic_error for a parent named before it is made, for a name
-// that two controls bear, or for a unit that follows no label beside it.
+// Creates the controls on the window in the list's order (later ones lie over
+// earlier ones) and links the focus chain by tab order; std::logic_error for a
+// parent named before it is made, a name borne twice, or a unit beside no label.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 
-// `figure` as a percentage, written as the player's language writes one:
-// "75%" in English, "75 %" in Danish. A figure set in by a blank (" 10")
-// keeps it where the language's form has room for it.
+// `figure` as the player's language writes a percentage ("75%", "75 %" in
+// Danish); a figure set in by a blank (" 10") keeps it where there is room.
 QString Percent(const QString& figure);
 
-// Writes a label's text; a label that sizes itself follows its new text, and
-// so do the units that follow the label.
+// Writes a label's text, which a label that sizes itself and its units follow.
 void WriteLabel(QLabel& label, const QString& text);
 
 // The row named `name` of a layout, for the windows that differ from a shared one.

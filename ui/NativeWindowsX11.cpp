@@ -14,15 +14,6 @@ namespace havlo {
 
 namespace {
 
-// The X11 connection, where the game runs on X11.
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -70,8 +61,9 @@ private:
 
 void ShowEmptyCaption(QWidget& window)
 {
-    if (xcb_connection_t* connection = X11Connection())
-        new EmptyCaption(window, connection);
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection())
+        new EmptyCaption(window, x11->connection());
 }
 
 } // namespace havlo

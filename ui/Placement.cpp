@@ -51,8 +51,7 @@ Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const
     QSize room(device.Within(toX - fromX - device.Most(frame.left()) - device.Most(frame.right())),
                device.Within(toY - fromY - device.Most(frame.top()) - device.Most(frame.bottom())));
 
-    // Into [from, from + room) along one axis: the far edge first, so that a
-    // frame larger than the room keeps its near edge on it.
+    // Into [from, from + room): the far edge first, so that a larger frame keeps its near edge on it.
     const auto onto = [](int start, int length, int from, int room) {
         return std::max(from, std::min(start, from + room - length));
     };
@@ -81,8 +80,7 @@ Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const
                                          : corner + design.place;
         QPoint place(onto(at.x(), outer.width(), area.left(), area.width()),
                      onto(at.y(), outer.height(), area.top(), area.height()));
-        // Where the device pixels leave no logical place on the monitor, the
-        // client is a pixel smaller that way, which leaves one.
+        // Where device pixels leave no logical place, the client is a pixel smaller that way.
         const bool acrossFits =
             ontoDevice(place.rx(), corner.x(), frame.left(), client.width(), frame.right(), fromX, toX);
         const bool downFits =

@@ -7,9 +7,8 @@
 
 namespace havlo {
 
-// A window as the design places it: the top-left of its outer frame on its
-// monitor, and either the outer frame's size or, with `clientSize`, the
-// client area's. A centred window is centred on its monitor instead of placed.
+// A window as the design places it: its outer frame's top-left on its monitor
+// (or centred), and its outer size or, with `clientSize`, its client area's.
 struct Design {
     QPoint place{};
     QSize size{};

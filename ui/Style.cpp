@@ -157,9 +157,8 @@ private:
     }
     mutable std::vector<std::pair<Key, Marks>> marks_;
 
-    // What an edge or a focus mark lies on: the window, a text box's field,
-    // and the colours Fusion gives a button inside its outline, across and
-    // down its middle, raised, under the pointer, pressed and focused.
+    // What an edge or a focus mark lies on: the window, a text box's field, and
+    // a button's face across and down its middle, raised, hovered, pressed, focused.
     std::vector<QColor> Behind(const QPalette& palette) const
     {
         std::set<QRgb> colours{palette.color(QPalette::Window).rgb(), palette.color(QPalette::Base).rgb()};
