@@ -7,7 +7,6 @@
 #include "GameState.h"
 #include "Speech.h"
 #include "StockBishop.h"
-#include "WindowSet.h"
 
 namespace havlo {
 

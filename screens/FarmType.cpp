@@ -6,7 +6,6 @@
 #include "FarmBishop.h"
 #include "Failure.h"
 #include "Household.h"
-#include "WindowSet.h"
 
 namespace havlo {
 

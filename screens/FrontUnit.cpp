@@ -7,7 +7,6 @@
 #include "Country.h"
 #include "OnClick.h"
 #include "Controls.h"
-#include "WindowSet.h"
 
 namespace havlo {
 

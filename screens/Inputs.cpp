@@ -9,7 +9,6 @@
 #include "GameState.h"
 #include "OnClick.h"
 #include "Speech.h"
-#include "WindowSet.h"
 
 namespace havlo {
 

@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QString>
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 namespace {
