@@ -16,13 +16,11 @@ struct CommandLineAnswer {
 };
 
 // The answer to `arguments` (the program's name first), or none where the
-// game is played: the help (--help, -h) or the version (--version, -v), or a
-// wrong argument named in one line with a pointer to --help. In English or
-// in the words of `words`, the option names and commands as they are typed.
+// game is played: the help, the version, or a wrong argument named in one line
+// with a pointer to --help; in English or in the words of `words`.
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments, const QTranslator* words = nullptr);
 
-// Answers the program's own command line on the terminal in the desktop's
-// language, and returns the status to end with; none where the game is played.
+// Answers the command line in the desktop's language; the status to end with, if any.
 std::optional<int> AnswerCommandLine(int argc, char* argv[]);
 
 } // namespace havlo

@@ -55,8 +55,7 @@ QStringList PlatformsAvailable(const QStringList& folders)
 
 std::string NoDisplayLine(const DisplayFailure& failure, const QTranslator* words)
 {
-    // The commands and names stay as they are typed; the words around them
-    // are the player's.
+    // The commands and names stay as they are typed; the words around them are the player's.
     const auto say = [words](const char* text) { return Translated(words, "DisplayHint", text); };
     const QString waylandPackage = QStringLiteral("apt-get install qt6-wayland");
     const auto lacks = [&](const QString& name) {

@@ -36,8 +36,7 @@ bool Accepts(const sockaddr* address, socklen_t length, int family)
     return accepted;
 }
 
-// True when something accepts a connection on the Unix socket `path`, or
-// on the abstract one of that name.
+// True when something accepts a connection on the Unix socket `path` (or the abstract one).
 bool AcceptsLocal(const QByteArray& path, bool abstract = false)
 {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
@@ -48,8 +47,7 @@ bool AcceptsLocal(const QByteArray& path, bool abstract = false)
     return Accepts(reinterpret_cast<const sockaddr*>(&address), length, AF_UNIX);
 }
 
-// True when a Wayland compositor accepts a connection at `display` (a name in
-// XDG_RUNTIME_DIR, or a whole path), as libwayland would reach it.
+// True when a compositor accepts a connection at `display`, as libwayland would reach it.
 bool WaylandAnswers(const QString& display)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -58,8 +56,7 @@ bool WaylandAnswers(const QString& display)
     return AcceptsLocal((display.startsWith(u'/') ? display : runtime + u'/' + display).toLocal8Bit());
 }
 
-// True when the X server of `display` lets this client in, as Qt's X11
-// platform would connect (the server's refusal goes to the held errors).
+// True when the X server of `display` lets this client in, as Qt's X11 platform would connect.
 bool X11LetsIn(const char* display)
 {
     xcb_connection_t* connection = xcb_connect(display, nullptr);
@@ -68,9 +65,7 @@ bool X11LetsIn(const char* display)
     return in;
 }
 
-// True when an X server listens at `display`, where it would take the
-// connection that X11LetsIn makes: on this machine by its sockets, else on
-// its host's TCP port.
+// True when an X server listens at `display`: at its sockets here, else at its host's TCP port.
 bool X11Listens(const QString& display)
 {
     char* host = nullptr;
@@ -95,14 +90,12 @@ bool X11Listens(const QString& display)
     return listens;
 }
 
-// The player's own QT_QPA_PLATFORM; the player's standard error while the
-// application is made; the message handler before ours.
+// The player's own QT_QPA_PLATFORM and standard error while the application is made.
 QString playersChoice;
 int playersErrors = STDERR_FILENO;
 QtMessageHandler handlerBefore = nullptr;
 
-// Nothing of a half-made application, or of a platform without a screen, is
-// to be torn down: the line, and the end.
+// Nothing half-made is torn down: the line, and the end.
 [[noreturn]] void EndWithoutDisplay()
 {
     QStringList folders;
@@ -137,17 +130,14 @@ void WatchOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 
 void OpenDisplay(const std::function<void()>& makeApplication)
 {
-    // A standard error the player closed leads nowhere from now on, not into
-    // the next file the game opens (Qt's event descriptors soon take its place).
+    // A closed standard error leads nowhere, not into the next file the game opens.
     if (::fcntl(STDERR_FILENO, F_GETFD) < 0)
         if (const int nowhere = ::open("/dev/null", O_WRONLY); nowhere != STDERR_FILENO) {
             ::dup2(nowhere, STDERR_FILENO);
             ::close(nowhere);
         }
-    // What Qt and the platforms' libraries print while they open (libwayland
-    // and libxcb write to the standard error themselves) is held, to be
-    // dropped where nothing opened, else passed on. Without a memfd every
-    // call on it fails, and the standard error stays as it is.
+    // What Qt and the platforms' libraries print while they open is held, to
+    // be dropped where nothing opened; without a memfd the calls on it fail.
     std::fflush(stderr);
     const int held = ::memfd_create("havlo-opening", MFD_CLOEXEC);
     playersErrors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);

@@ -32,8 +32,7 @@ std::int32_t AdvanceYear(BishopHousehold& household, const ScenarioParameters& s
         household.FirstAdvance = false;
         household.Working = scenario;
     }
-    // The year never goes back, so it stops at the largest year rather than
-    // wrapping round to a negative one.
+    // The year never goes back: it stops at the largest rather than wrap round.
     if (household.Year < std::numeric_limits<std::int32_t>::max()) ++household.Year;
 
     fodder.Cattle = household.Cattle;
@@ -58,10 +57,9 @@ std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& 
 std::string HerdFodderNeed(const BishopHousehold& household, const FodderRequirement& fodder)
 {
     if (household.FirstAdvance) return {};
-    // The figure shown is the exact need from the record's operands, not its
-    // low-32-bit, single-precision one. Each product lies in [-2^62 + 2^31,
-    // 2^62], so the sum lies in [-2^63 + 2^32, 2^63]: the unsigned sum is
-    // exact modulo 2^64, and above 2^63 it can only be a negative one.
+    // Each product lies in [-2^62 + 2^31, 2^62], so the sum lies in
+    // [-2^63 + 2^32, 2^63]: the unsigned sum is exact modulo 2^64, and above
+    // 2^63 it can only be a negative one.
     const std::uint64_t sum = static_cast<std::uint64_t>(std::int64_t{fodder.Cattle} * fodder.CattleFodder) +
                               static_cast<std::uint64_t>(std::int64_t{fodder.Caprines} * fodder.CaprineFodder);
     constexpr std::uint64_t LargestSum = std::uint64_t{1} << 63;

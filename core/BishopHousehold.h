@@ -40,14 +40,12 @@ enum class StockText : std::size_t { Cattle, Caprines, FertilityRate, CattleFodd
 constexpr std::size_t At(StockText text) { return static_cast<std::size_t>(text); }
 inline constexpr std::size_t StockTextCount = At(StockText::CaprineFodder) + 1;
 
-// The herd's head counts, its fertility rate in percent, and the cattle and
-// caprine fodder, as the bishop's stock window shows them; the words and the
-// percent sign around them are the window's, in the player's language.
+// The figures the bishop's stock window shows; the words and the percent sign
+// around them are the window's, in the player's language.
 std::array<std::string, StockTextCount> BishopStockTexts(const BishopHousehold& household);
 
-// The N of "Your herd needs N kg of fodder a year": the exact whole need from
-// the record's operands (not its rounded TotalNeed); empty before the first
-// advance, when the herd's line is not shown.
+// The N of "Your herd needs N kg of fodder a year": the exact need from the
+// record's operands (not its TotalNeed); empty before the first advance.
 std::string HerdFodderNeed(const BishopHousehold& household, const FodderRequirement& fodder);
 
 } // namespace havlo

@@ -5,8 +5,7 @@
 
 namespace havlo {
 
-// Everything that lives for one run of the game, held once and handed to the
-// windows that read or change it.
+// Everything that lives for one run of the game, held once for the windows.
 struct GameState {
     ScenarioParameters Scenario{};
     BishopHousehold Bishop{};

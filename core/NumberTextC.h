@@ -5,9 +5,8 @@
 
 namespace havlo {
 
-// strtold of a checked real text ("." as the separator) as the "C" locale
-// reads it, whatever the process locale: the value, with errno as strtold
-// leaves it and `read` the characters taken. One source per system.
+// strtold of a checked real text as the "C" locale reads it, whatever the
+// process locale, errno as strtold leaves it, `read` the characters taken.
 long double ReadCNumber(const std::string& number, std::size_t& read);
 
 } // namespace havlo

@@ -7,9 +7,8 @@ namespace havlo {
 
 namespace {
 
-// Halfway between FLT_MAX (2^128 - 2^104) and 2^128: from here on, rounding
-// to nearest would give infinity. Checked before the cast, which is undefined
-// for values outside the float range.
+// Halfway between FLT_MAX and 2^128, where rounding to nearest gives infinity;
+// checked before the cast, which is undefined outside the float range.
 constexpr long double FloatOverflowThreshold = 0x1p128L - 0x1p103L;
 
 float ToHouseholdFloor(long double value)

@@ -70,8 +70,7 @@ private:
 ScenarioTexts ApplyDefaults();
 
 // Converts the thirteen texts in field order and stores them only when all of
-// them convert: on FieldConversionError (naming the first field whose text
-// does not convert) or OverflowError the record is untouched.
+// them convert; on FieldConversionError (the first) or OverflowError, nothing.
 void ReadScenario(ScenarioParameters& scenario, const ScenarioTexts& texts);
 
 } // namespace havlo

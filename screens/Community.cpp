@@ -1,7 +1,5 @@
 #include "Community.h"
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 namespace {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
 
 // The one community window of all four ranks; its figures are fixed.
 class TFormCommunity : public TForm {

@@ -4,7 +4,6 @@
 #include "NativeWindows.h"
 #include "OnClick.h"
 #include "Controls.h"
-#include "WindowSet.h"
 
 namespace havlo {
 

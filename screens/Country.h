@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
 
 // The map of the North Atlantic; a press on it opens the key variables.
 class TCountryForm : public TForm {

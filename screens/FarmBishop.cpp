@@ -7,15 +7,13 @@
 #include "GameState.h"
 #include "Speech.h"
 #include "StockBishop.h"
-#include "WindowSet.h"
 
 namespace havlo {
 
 namespace {
 
-// The bishop's date stands at the lower right, under the decisions box, in a
-// larger face, and is empty until the bishop is chosen; the household's
-// numbers are not told.
+// The bishop's date stands under the decisions box, larger, empty until the
+// bishop is chosen; the household's numbers are not told.
 ControlList BishopHouseholdControls()
 {
     ControlList controls = HouseholdControls();
@@ -28,8 +26,7 @@ ControlList BishopHouseholdControls()
 } // namespace
 
 TFormBishopHousehold::TFormBishopHousehold(GameState& state, WindowSet& windows)
-    : THouseholdForm(FarmKind::Bishop, {.caption = QT_TRANSLATE_NOOP("Windows", "Bishop Household"),
-                                        .place = {215, 351}}, windows,
+    : THouseholdForm(FarmKind::Bishop, QT_TRANSLATE_NOOP("Windows", "Bishop Household"), {215, 351}, windows,
                      BishopHouseholdControls()),
       state_(state)
 {

@@ -6,16 +6,13 @@ class QString;
 
 namespace havlo {
 
-struct GameState;
-
 // The bishop's household, the one that lives through the years.
 class TFormBishopHousehold : public THouseholdForm {
     Q_OBJECT
 public:
     TFormBishopHousehold(GameState& state, WindowSet& windows);
 
-    // The date label at the lower right, which the chooser and the year's
-    // advance write.
+    // The date label, which the chooser and the year's advance write.
     void WriteDate(const QString& date);
 
     void ButtonStockDetailsClick() override;

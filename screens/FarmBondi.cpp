@@ -1,12 +1,9 @@
-#include "FarmBondi.h"
-
-#include "WindowSet.h"
+#include "Household.h"
 
 namespace havlo {
 
 TFormBondiHousehold::TFormBondiHousehold(GameState&, WindowSet& windows)
-    : THouseholdForm(FarmKind::Bondi, {.caption = QT_TRANSLATE_NOOP("Windows", "Bondi Household"),
-                                       .place = {299, 301}}, windows)
+    : THouseholdForm(FarmKind::Bondi, QT_TRANSLATE_NOOP("Windows", "Bondi Household"), {299, 301}, windows)
 {
 }
 

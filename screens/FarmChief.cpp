@@ -1,12 +1,9 @@
-#include "FarmChief.h"
-
-#include "WindowSet.h"
+#include "Household.h"
 
 namespace havlo {
 
 TFormChiefHousehold::TFormChiefHousehold(GameState&, WindowSet& windows)
-    : THouseholdForm(FarmKind::Chief, {.caption = QT_TRANSLATE_NOOP("Windows", "Chief Household"),
-                                       .place = {227, 191}}, windows)
+    : THouseholdForm(FarmKind::Chief, QT_TRANSLATE_NOOP("Windows", "Chief Household"), {227, 191}, windows)
 {
 }
 

@@ -1,12 +1,9 @@
-#include "FarmPoor.h"
-
-#include "WindowSet.h"
+#include "Household.h"
 
 namespace havlo {
 
 TFormPoorHousehold::TFormPoorHousehold(GameState&, WindowSet& windows)
-    : THouseholdForm(FarmKind::Poor, {.caption = QT_TRANSLATE_NOOP("Windows", "Poor Household"),
-                                      .place = {188, 63}}, windows)
+    : THouseholdForm(FarmKind::Poor, QT_TRANSLATE_NOOP("Windows", "Poor Household"), {188, 63}, windows)
 {
 }
 

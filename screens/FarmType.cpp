@@ -6,7 +6,6 @@
 #include "FarmBishop.h"
 #include "Failure.h"
 #include "Household.h"
-#include "WindowSet.h"
 
 namespace havlo {
 
@@ -55,24 +54,16 @@ void TFormFarmType::Wire()
     for (FarmKind kind : FarmKinds)
         group_->addButton(&Control<QRadioButton>(NamesOf(kind).radioButton), static_cast<int>(kind));
     // A handler runs only when its button turns selected, by mouse or arrow
-    // keys; pressing the selected button again runs nothing.
+    // keys; pressing the selected button again runs nothing. In FarmKind's order:
+    static constexpr void (TFormFarmType::*Clicks[])() = {
+        &TFormFarmType::RadioButtonBishopClick, &TFormFarmType::RadioButtonChiefClick,
+        &TFormFarmType::RadioButtonBondiClick, &TFormFarmType::RadioButtonPoorClick};
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            RunHandler([this, id] { RadioButtonClick(static_cast<FarmKind>(id)); });
+            RunHandler([this, id] { (this->*Clicks[id])(); });
     });
-    // The first rank has the focus when the chooser first opens, none chosen,
-    // so that the arrow keys and Space choose at once.
+    // The first rank has the focus, none chosen, so that the arrows and Space choose at once.
     Control<QRadioButton>(NamesOf(FarmKind::Bishop).radioButton).setFocus();
-}
-
-void TFormFarmType::RadioButtonClick(FarmKind kind)
-{
-    switch (kind) {
-    case FarmKind::Bishop: return RadioButtonBishopClick();
-    case FarmKind::Chief: return RadioButtonChiefClick();
-    case FarmKind::Bondi: return RadioButtonBondiClick();
-    case FarmKind::Poor: return RadioButtonPoorClick();
-    }
 }
 
 void TFormFarmType::ShowOnly(FarmKind kind)

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 class QButtonGroup;
 
 namespace havlo {
 
-struct GameState;
-class WindowSet;
-enum class FarmKind;
-
-// The chooser of the household rank; it stays visible once shown, until the
-// player closes it.
+// The chooser of the household rank; it stays visible until the player closes it.
 class TFormFarmType : public TForm {
     Q_OBJECT
 public:
@@ -26,7 +22,6 @@ protected:
     void Wire() override;
 
 private:
-    void RadioButtonClick(FarmKind kind);
     void ShowOnly(FarmKind kind);
 
     WindowSet& windows_;

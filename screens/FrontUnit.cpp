@@ -7,7 +7,6 @@
 #include "Country.h"
 #include "OnClick.h"
 #include "Controls.h"
-#include "WindowSet.h"
 
 namespace havlo {
 
@@ -30,8 +29,7 @@ ControlList TitleControls()
         {.name = "TitleLabel", .kind = CentredLabel, .place = {168, 64}, .size = {348, 41},
          .text = QT_TRANSLATE_NOOP("Windows", "HAVLO  The Beginning"), .look = Look::Title},
         {.name = "EnterGameLabel", .kind = PressLabel, .place = {296, 568}, .size = {88, 41},
-         .text = QT_TRANSLATE_NOOP("Windows", "Enter"),
-         .look = Look::Title},
+         .text = QT_TRANSLATE_NOOP("Windows", "Enter"), .look = Look::Title},
         {.name = "Image1", .kind = Picture, .place = {136, 128}, .size = {385, 425},
          .accessibleName = QT_TRANSLATE_NOOP("Windows", "A longship under sail on the open sea"),
          .picture = ":/havlo/pictures/title.png"},

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
-
-struct GameState;
-class WindowSet;
 
 // The title screen, the game's main window: closing it ends the run.
 class TMainForm : public TForm {

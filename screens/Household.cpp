@@ -6,24 +6,13 @@
 
 #include "Community.h"
 #include "OnClick.h"
-#include "WindowSet.h"
 
 namespace havlo {
 
-namespace {
-
-using enum ControlKind;
-
-FormSpec HouseholdSpec(FarmKind kind, const HouseholdFrame& frame)
-{
-    return {.name = NamesOf(kind).household, .caption = frame.caption, .place = frame.place, .size = {705, 563}};
-}
-
-} // namespace
-
 ControlList HouseholdControls()
 {
-    ControlList controls{
+    using enum ControlKind;
+    return {
         {.name = "ImageHouse", .kind = Picture, .place = {56, 32}, .size = {257, 217}},
         {.name = "LabelHouseImage", .kind = Label, .place = {88, 48}, .size = {81, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "House Image")},
@@ -85,11 +74,13 @@ ControlList HouseholdControls()
         {.name = "ButtonDecisionNextYearGo", .kind = Button, .parent = "GroupBoxDecision", .place = {64, 400},
          .size = {153, 25}, .text = QT_TRANSLATE_NOOP("Windows", "Survive to next year ...?"), .tabOrder = 3},
     };
-    return controls;
 }
 
-THouseholdForm::THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows, ControlList controls)
-    : TForm(HouseholdSpec(kind, frame), std::move(controls)), kind_(kind), windows_(windows)
+THouseholdForm::THouseholdForm(FarmKind kind, const char* caption, Place place, WindowSet& windows,
+                               ControlList controls)
+    : TForm({.name = NamesOf(kind).household, .caption = caption, .place = place, .size = {705, 563}},
+            std::move(controls)),
+      kind_(kind), windows_(windows)
 {
 }
 

@@ -1,29 +1,20 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
 
-class WindowSet;
-enum class FarmKind;
-
-// What tells one rank's household window from the others besides its
-// controls: all four share their size and border.
-struct HouseholdFrame {
-    const char* caption;
-    Place place;
-};
-
-// The controls of a household window as the chief's, bondi's and poor's show
-// them; the bishop's differs in its date and household labels.
+// The controls of the chief's, bondi's and poor's household; the bishop's differs.
 ControlList HouseholdControls();
 
-// The household window that the four ranks share: its household box, the
-// buttons to the stock, land and community windows, and the yearly decisions.
+// The household window that the four ranks share, but for its caption and
+// place: its household box, the buttons to the stock, land and community
+// windows, and the yearly decisions.
 class THouseholdForm : public TForm {
     Q_OBJECT
 public:
-    THouseholdForm(FarmKind kind, HouseholdFrame frame, WindowSet& windows,
+    THouseholdForm(FarmKind kind, const char* caption, Place place, WindowSet& windows,
                    ControlList controls = HouseholdControls());
 
     virtual void ButtonStockDetailsClick();
@@ -37,6 +28,25 @@ protected:
 
     FarmKind kind_;
     WindowSet& windows_;
+};
+
+// The chief's, bondi's and poor's households, each in its own module (FarmChief …).
+class TFormChiefHousehold : public THouseholdForm {
+    Q_OBJECT
+public:
+    TFormChiefHousehold(GameState& state, WindowSet& windows);
+};
+
+class TFormBondiHousehold : public THouseholdForm {
+    Q_OBJECT
+public:
+    TFormBondiHousehold(GameState& state, WindowSet& windows);
+};
+
+class TFormPoorHousehold : public THouseholdForm {
+    Q_OBJECT
+public:
+    TFormPoorHousehold(GameState& state, WindowSet& windows);
 };
 
 } // namespace havlo

@@ -8,9 +8,7 @@
 #include "FarmType.h"
 #include "GameState.h"
 #include "OnClick.h"
-#include "Scenario.h"
 #include "Speech.h"
-#include "WindowSet.h"
 
 namespace havlo {
 
@@ -111,39 +109,8 @@ ControlList InputControls()
         {.name = "LabelInputCommunityRents", .kind = Label, .place = {240, 528}, .size = {150, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "% of domestic production")},
         {.name = "ButtonInputStart", .kind = Button, .place = {184, 568}, .size = {75, 25},
-         .text = QT_TRANSLATE_NOOP("Windows", "Start"),
-         .tabOrder = 12},
+         .text = QT_TRANSLATE_NOOP("Windows", "Start"), .tabOrder = 12},
     };
-}
-
-// The text box of each scenario field.
-struct ScenarioBox {
-    ScenarioField field;
-    const char* box;
-};
-constexpr ScenarioBox ScenarioBoxes[] = {
-    {ScenarioField::CattleFodder, "EditInputCattleFodder"},
-    {ScenarioField::CaprineFodder, "EditInputCaprineFodder"},
-    {ScenarioField::StockFertilityRate, "EditInputStockFertilityRate"},
-    {ScenarioField::PastureArea, "EditInputPastureArea"},
-    {ScenarioField::PastureYield, "EditInputPastureYield"},
-    {ScenarioField::HouseholdFloor, "EditInputHouseholdFloor"},
-    {ScenarioField::ChiefNo, "EditInputChiefNo"},
-    {ScenarioField::ChiefFarmRents, "EditInputChiefFarmRents"},
-    {ScenarioField::BondiNo, "EditInputBondiNo"},
-    {ScenarioField::BondiFarmRents, "EditInputBondiFarmRents"},
-    {ScenarioField::PoorNo, "EditInputPoorNo"},
-    {ScenarioField::CommunityTithes, "EditInputCommunityTithes"},
-    {ScenarioField::CommunityRents, "EditInputCommunityRents"},
-};
-static_assert(std::size(ScenarioBoxes) == ScenarioFieldCount);
-
-void ShowConversionFailure()
-{
-    ShowStopBox(QStringLiteral("ConversionErrorBox"), TFormInput::tr("Error"),
-                TFormInput::tr("Please fill all the boxes with numbers!"),
-                //: The same words as a voice reads them: abbreviations written out ("for example").
-                TFormInput::tr("Please fill all the boxes with numbers!", "spoken"));
 }
 
 } // namespace
@@ -155,8 +122,11 @@ TFormInput::TFormInput(GameState& state, WindowSet& windows)
 
 void TFormInput::Wire()
 {
-    for (const ScenarioBox& box : ScenarioBoxes)
-        boxes_[At(box.field)] = &Control<QLineEdit>(box.box);
+    // The table holds the boxes in their fields' order.
+    std::size_t field = 0;
+    for (const ControlSpec& spec : Controls())
+        if (spec.kind == Edit)
+            boxes_.at(field++) = &Control<QLineEdit>(spec.name);
     Control<QLineEdit>("EditInputCattleFodder").setFocus();
     OnClick(Control<QPushButton>("ButtonDefaultValues"), this, &TFormInput::ButtonDefaultValuesClick);
     OnClick(Control<QPushButton>("ButtonInputStart"), this, &TFormInput::ButtonInputStartClick);
@@ -178,7 +148,9 @@ void TFormInput::ButtonInputStartClick()
     try {
         ReadScenario(state_.Scenario, texts);
     } catch (const FieldConversionError& error) {
-        ShowConversionFailure();
+        ShowStopBox(QStringLiteral("ConversionErrorBox"), tr("Error"), tr("Please fill all the boxes with numbers!"),
+                    //: The same words as a voice reads them: abbreviations written out ("for example").
+                    tr("Please fill all the boxes with numbers!", "spoken"));
         // The player comes back to the box to mend, its text as typed.
         boxes_[At(error.Field())]->setFocus(Qt::OtherFocusReason);
         return;

@@ -4,16 +4,13 @@
 
 #include "Form.h"
 #include "Scenario.h"
+#include "WindowSet.h"
 
 class QLineEdit;
 
 namespace havlo {
 
-struct GameState;
-class WindowSet;
-
-// The key variables of the farm model: the player types or defaults them and
-// starts the game with them.
+// The key variables of the farm model, which the player types or defaults.
 class TFormInput : public TForm {
     Q_OBJECT
 public:

@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 ControlList LandControls(const LandHolding& land)
 {
     using enum ControlKind;
-    ControlList controls{
+    return {
         {.name = "ImageLand", .kind = Picture, .place = {32, 24}, .size = {449, 361}},
         {.name = "LabelImage", .kind = Label, .place = {88, 128},
          .text = QT_TRANSLATE_NOOP("Windows", "Picture of land with different pasture")},
@@ -35,7 +33,6 @@ ControlList LandControls(const LandHolding& land)
         {.name = "LabelLandOutfield3", .kind = Label, .parent = "GroupBoxLand", .place = {64, 144},
          .text = QT_TRANSLATE_NOOP("Windows", "Poor Outfield")},
     };
-    return controls;
 }
 
 TLandForm::TLandForm(FarmKind kind, Place place, ControlList controls)

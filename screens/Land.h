@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Form.h"
+#include "WindowSet.h"
 
 namespace havlo {
 
-enum class FarmKind;
-
-// A rank's land, as its land window words it: its area, and the figures of
-// its four pasture shares in percent, a few set in by a blank.
+// A rank's land: its area, and its four pasture shares in percent, a few set in by a blank.
 struct LandHolding {
     const char* area;
     const char* infield;
@@ -24,6 +22,31 @@ class TLandForm : public TForm {
     Q_OBJECT
 public:
     TLandForm(FarmKind kind, Place place, ControlList controls);
+};
+
+// The four ranks' land windows, each in its own module (LandBishop …).
+class TFormBishopLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormBishopLand(GameState& state, WindowSet& windows);
+};
+
+class TFormChiefLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormChiefLand(GameState& state, WindowSet& windows);
+};
+
+class TFormBondiLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormBondiLand(GameState& state, WindowSet& windows);
+};
+
+class TFormPoorLand : public TLandForm {
+    Q_OBJECT
+public:
+    TFormPoorLand(GameState& state, WindowSet& windows);
 };
 
 } // namespace havlo

@@ -1,6 +1,4 @@
-#include "LandBishop.h"
-
-#include "WindowSet.h"
+#include "Land.h"
 
 namespace havlo {
 

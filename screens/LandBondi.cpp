@@ -1,6 +1,4 @@
-#include "LandBondi.h"
-
-#include "WindowSet.h"
+#include "Land.h"
 
 namespace havlo {
 

@@ -1,6 +1,4 @@
-#include "LandChief.h"
-
-#include "WindowSet.h"
+#include "Land.h"
 
 namespace havlo {
 

@@ -1,6 +1,4 @@
-#include "LandPoor.h"
-
-#include "WindowSet.h"
+#include "Land.h"
 
 namespace havlo {
 

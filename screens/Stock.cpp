@@ -2,17 +2,14 @@
 
 #include <utility>
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 ControlList StockControls()
 {
     using enum ControlKind;
-    ControlList controls{
+    return {
         {.name = "GroupBoxStock", .kind = GroupBox, .place = {32, 24}, .size = {329, 145},
-         .text = QT_TRANSLATE_NOOP("Windows", "Your Stock"),
-         .tabOrder = 0},
+         .text = QT_TRANSLATE_NOOP("Windows", "Your Stock"), .tabOrder = 0},
         {.name = "LabelStockBox", .kind = Label, .parent = "GroupBoxStock", .place = {8, 24}, .size = {171, 16},
          .text = QT_TRANSLATE_NOOP("Windows", "You have the following stock:")},
         {.name = "LabelStockBoxCattleNumbers", .kind = Label, .parent = "GroupBoxStock", .place = {80, 48}},
@@ -54,7 +51,6 @@ ControlList StockControls()
          .place = {128, 168}, .size = {49, 25}, .text = "?", .tabOrder = 0, .look = Look::Bold,
          .accessibleName = QT_TRANSLATE_NOOP("Windows", "Help on stock production")},
     };
-    return controls;
 }
 
 TStockForm::TStockForm(FarmKind kind, Place place, ControlList controls)

@@ -3,26 +3,12 @@
 #include <QLabel>
 #include <QString>
 
-#include "WindowSet.h"
-
 namespace havlo {
 
 namespace {
 
-// The fodder amounts, each its figure alone; the fertility rate is a
-// percentage and the herd lines hold words too.
-struct AmountLabel {
-    StockText text;
-    const char* label;
-};
-constexpr AmountLabel AmountLabels[] = {
-    {StockText::CattleFodder, "LabelStockProductionCattleFodderAmount"},
-    {StockText::CaprineFodder, "LabelStockProductionCaprineFodderAmount"},
-};
-
 // The bishop's herd lines stand further left and hold the number and the kind
-// in one text; the two number labels bear no names here and stay empty. The
-// amounts are empty until the bishop's stock is written.
+// in one text, the number labels unnamed and empty; the amounts empty until written.
 ControlList BishopStockControls()
 {
     using enum ControlKind;
@@ -53,8 +39,8 @@ void TFormBishopStock::WriteStock(const std::array<std::string, StockTextCount>&
                                   const std::string& herdFodderNeed)
 {
     const auto figure = [&](StockText text) { return QString::fromStdString(figures[At(text)]); };
-    for (const AmountLabel& amount : AmountLabels)
-        WriteLabel(Control<QLabel>(amount.label), figure(amount.text));
+    WriteLabel(Control<QLabel>("LabelStockProductionCattleFodderAmount"), figure(StockText::CattleFodder));
+    WriteLabel(Control<QLabel>("LabelStockProductionCaprineFodderAmount"), figure(StockText::CaprineFodder));
     WriteLabel(Control<QLabel>("LabelStockProductionFertilityAmount"), Percent(figure(StockText::FertilityRate)));
     WriteLabel(Control<QLabel>("LabelStockBoxCattle"), tr("%1    Cattle").arg(figure(StockText::Cattle)));
     WriteLabel(Control<QLabel>("LabelStockBoxCaprine"), tr("%1    Sheep and Goats").arg(figure(StockText::Caprines)));

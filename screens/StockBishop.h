@@ -8,9 +8,6 @@
 
 namespace havlo {
 
-struct GameState;
-class WindowSet;
-
 class TFormBishopStock : public TStockForm {
     Q_OBJECT
 public:

@@ -1,6 +1,4 @@
-#include "StockBondi.h"
-
-#include "WindowSet.h"
+#include "Stock.h"
 
 namespace havlo {
 

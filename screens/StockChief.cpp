@@ -1,6 +1,4 @@
-#include "StockChief.h"
-
-#include "WindowSet.h"
+#include "Stock.h"
 
 namespace havlo {
 

@@ -1,6 +1,4 @@
-#include "StockPoor.h"
-
-#include "WindowSet.h"
+#include "Stock.h"
 
 namespace havlo {
 

@@ -1,26 +1,18 @@
 #include "WindowSet.h"
 
 #include <cstddef>
-#include <memory>
 
 #include "Community.h"
 #include "Country.h"
 #include "FarmBishop.h"
-#include "FarmBondi.h"
-#include "FarmChief.h"
-#include "FarmPoor.h"
 #include "FarmType.h"
 #include "Form.h"
 #include "FrontUnit.h"
+#include "Household.h"
 #include "Inputs.h"
-#include "LandBishop.h"
-#include "LandBondi.h"
-#include "LandChief.h"
-#include "LandPoor.h"
+#include "Land.h"
+#include "Stock.h"
 #include "StockBishop.h"
-#include "StockBondi.h"
-#include "StockChief.h"
-#include "StockPoor.h"
 #include "Style.h"
 
 namespace havlo {
@@ -43,31 +35,17 @@ constexpr RankNames Ranks[] = {
 
 const RankNames& NamesOf(FarmKind kind) { return Ranks[static_cast<std::size_t>(kind)]; }
 
-template <class Window> void WindowSet::Create(std::unique_ptr<Window>& slot, GameState& state)
+template <class... Window> void WindowSet::Create(GameState& state, std::unique_ptr<Window>&... made)
 {
-    slot = std::make_unique<Window>(state, *this);
+    ((made = std::make_unique<Window>(state, *this)), ...); // in the order given
 }
 
 WindowSet::WindowSet(GameState& state)
 {
     UseGameStyle();
-    Create(MainForm, state);
-    Create(FormInput, state);
-    Create(FormBondiHousehold, state);
-    Create(FormCommunity, state);
-    Create(FormFarmType, state);
-    Create(FormChiefHousehold, state);
-    Create(FormPoorHousehold, state);
-    Create(FormBishopHousehold, state);
-    Create(FormBishopStock, state);
-    Create(FormChiefStock, state);
-    Create(FormPoorStock, state);
-    Create(FormPoorLand, state);
-    Create(FormChiefLand, state);
-    Create(FormBishopLand, state);
-    Create(FormBondiStock, state);
-    Create(FormBondiLand, state);
-    Create(CountryForm, state);
+    Create(state, MainForm, FormInput, FormBondiHousehold, FormCommunity, FormFarmType, FormChiefHousehold,
+           FormPoorHousehold, FormBishopHousehold, FormBishopStock, FormChiefStock, FormPoorStock, FormPoorLand,
+           FormChiefLand, FormBishopLand, FormBondiStock, FormBondiLand, CountryForm);
 
     ranks_ = {{
         {FormBishopHousehold.get(), FormBishopStock.get(), FormBishopLand.get()},

@@ -40,9 +40,8 @@ struct RankNames {
 const RankNames& NamesOf(FarmKind kind);
 
 // The seventeen windows, each created once, hidden, in the order of the window
-// list; the first is the main window. Every window reaches the others here.
-// The set owns them: they are destroyed in the reverse order of creation,
-// the order in which the members are declared.
+// list (the first is the main window), through which every window reaches the
+// others; destroyed in the reverse order, that of the members.
 class WindowSet {
 public:
     explicit WindowSet(GameState& state);
@@ -73,7 +72,7 @@ public:
     TForm* Land(FarmKind kind) const;
 
 private:
-    template <class Window> void Create(std::unique_ptr<Window>& slot, GameState& state);
+    template <class... Window> void Create(GameState& state, std::unique_ptr<Window>&... made);
 
     struct RankWindows {
         THouseholdForm* household;

@@ -21,11 +21,7 @@ struct Installed {
     std::vector<std::unique_ptr<QTranslator>> qt; // Qt's words, the last installed asked first
 };
 
-Installed& InUse()
-{
-    static Installed installed;
-    return installed;
-}
+Installed inUse;
 
 } // namespace
 
@@ -72,17 +68,15 @@ QString Translated(const QTranslator* words, const char* context, const char* te
 
 bool UseLanguage(const QString& language)
 {
-    Installed& installed = InUse();
-    for (const auto& translator : installed.qt)
+    for (const auto& translator : inUse.qt)
         QCoreApplication::removeTranslator(translator.get());
-    if (installed.game)
-        QCoreApplication::removeTranslator(installed.game.get());
-    installed = {};
+    if (inUse.game)
+        QCoreApplication::removeTranslator(inUse.game.get());
+    inUse = {};
     auto game = GameTranslation(language);
     if (!game)
         return language.isEmpty();
-    // Qt's words from Qt's own translation, then the game's own of those it shows,
-    // which a later translator overrides: the game's where it carries one, else Qt's.
+    // Qt's translation of Qt's words, then the game's own of them, asked first where it has one.
     std::vector<std::unique_ptr<QTranslator>> qt;
     for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QString::fromLatin1(OwnFolder)}) {
         auto words = std::make_unique<QTranslator>();
@@ -92,11 +86,11 @@ bool UseLanguage(const QString& language)
         }
     }
     QCoreApplication::installTranslator(game.get());
-    installed = {.language = language, .game = std::move(game), .qt = std::move(qt)};
+    inUse = {.language = language, .game = std::move(game), .qt = std::move(qt)};
     return true;
 }
 
-QString LanguageInUse() { return InUse().language; }
+QString LanguageInUse() { return inUse.language; }
 
 QString InLanguage(const QString& picture, const QString& language)
 {

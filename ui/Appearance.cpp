@@ -21,9 +21,8 @@ namespace havlo {
 
 namespace {
 
-// The design's faces ("MS Sans Serif", "News Gothic MT", "Kelt") are not ours
-// to ship; these free faces take their place on every machine alike, so the
-// texts fit the design's boxes wherever the game runs.
+// Free faces in place of the design's, which are not ours to ship, alike on
+// every machine, so that the texts fit the design's boxes wherever the game runs.
 struct Typeface {
     QString family;
     std::vector<const char*> files;
@@ -39,25 +38,11 @@ Typeface& TypefaceOf(Look look)
     return look == Look::Title ? title : sans;
 }
 
-// The design's widths are its own face's measures of its texts, and Liberation
-// Sans runs up to 5 % wider at these sizes: drawn a little narrower, every
-// text keeps to its room and clear of its neighbour, still plainly legible.
+// Liberation Sans runs up to 5 % wider than the design's face at these sizes:
+// a little narrower, every text keeps to its room, still plainly legible.
 constexpr int SansStretch = 95;
 
-QFont MakeFont(Look look, int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(TypefaceOf(look).family);
-    font.setPixelSize(pixels);
-    // Set for the title too, which would otherwise take the window's stretch.
-    font.setStretch(look == Look::Title ? QFont::Unstretched : SansStretch);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-// The window icon in the sizes that title bars and task switchers draw; the
-// installed theme gives the desktop's menus every size. Under X11 each native
-// window is given every size that the icon holds, before its first frame.
+// The sizes title bars and task switchers draw; the installed theme gives the rest.
 constexpr int IconSizes[] = {16, 32, 48};
 
 } // namespace
@@ -74,19 +59,13 @@ void EnsureFaces(Look look)
 
 QFont FontFor(Look look)
 {
-    switch (look) {
-    case Look::Bold:
-        return MakeFont(look, 13, true);
-    case Look::BoldItalic17:
-        return MakeFont(look, 17, true, true);
-    case Look::Large17:
-        return MakeFont(look, 17);
-    case Look::Title:
-        return MakeFont(look, 40, true);
-    case Look::Window:
-        break;
-    }
-    return MakeFont(look, 13);
+    QFont font(TypefaceOf(look).family);
+    font.setPixelSize(look == Look::Title ? 40 : look == Look::BoldItalic17 || look == Look::Large17 ? 17 : 13);
+    // Set for the title too, which would otherwise take the window's stretch.
+    font.setStretch(look == Look::Title ? QFont::Unstretched : SansStretch);
+    font.setBold(look == Look::Bold || look == Look::BoldItalic17 || look == Look::Title);
+    font.setItalic(look == Look::BoldItalic17);
+    return font;
 }
 
 void ApplyLook(QWidget& widget, Look look)
@@ -108,8 +87,7 @@ void ApplyLook(QWidget& widget, Look look)
 QPixmap LoadPicture(const QString& path)
 {
     const QString spoken = InLanguage(path, LanguageInUse());
-    // An icon looks for the "@2x" form itself, and gives each form drawn at
-    // its own size for the density it was made for.
+    // An icon finds the "@2x" form itself, and draws each for its own density.
     const QIcon picture(QFile::exists(spoken) ? spoken : path);
     const QList<QSize> sizes = picture.availableSizes();
     return sizes.isEmpty() ? QPixmap() : picture.pixmap(sizes.constFirst(), qApp->devicePixelRatio());

@@ -17,9 +17,8 @@ enum class Look {
     Title,        // red "Kelt", 40 pixels, on black
 };
 
-// Registers the faces that texts of this look are drawn in, the first time a
-// text of the look is about to be laid out: the title needs only its own face,
-// so the start-up reads no other. Needs the application object.
+// Registers the faces of this look the first time one of its texts is laid
+// out, so that the title's start-up reads no other. Needs the application object.
 void EnsureFaces(Look look);
 
 QFont FontFor(Look look);
@@ -27,10 +26,8 @@ QFont FontFor(Look look);
 // Font and colours of a control of the given look.
 void ApplyLook(QWidget& widget, Look look);
 
-// A picture of the game's resources, in the player's language where it has
-// words ("map_da.png" for "map.png"), as sharp as the screen can show it: on
-// a screen of twice the pixel density its "@2x" form. Its size in the
-// design's pixels is the plain picture's.
+// A picture of the game's resources in the player's language where it has
+// words ("map_da.png"), at twice the density its "@2x" form, sized as the plain one.
 QPixmap LoadPicture(const QString& path);
 
 // The game's window icon, in the sizes the program carries.

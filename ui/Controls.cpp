@@ -30,20 +30,15 @@ namespace havlo {
 
 namespace {
 
-// The longest text any box holds: a box "without a limit" takes every length
-// up to this one. It is QLineEdit's own default maximum, the most the game's
-// boxes have always held; a longer text would only ever be a slip of the
-// clipboard, and would cost a relayout of all of it on every key.
+// The longest text any box holds, QLineEdit's own default maximum: a longer
+// text is only a slip of the clipboard, and costs a relayout on every key.
 constexpr int LongestText = 32767;
 
-// What a one-line box cannot show: a character with no mark of its own. The
-// control characters (a line break, a tab, the C0 and C1 controls and DEL),
-// the line and paragraph separators and the object replacement character are
-// kept in QLineEdit's text but drawn as a blank or a tab's gap; the format
-// characters (a zero width space or byte order mark copied from a page, a
-// soft hyphen, a direction mark) are drawn as nothing. A box holding one
-// looks like a number that the game then refuses, with nothing visible to
-// mend. The boxes hold numbers, so no text they need is lost with them.
+// What a one-line box cannot show: a character with no mark of its own (the
+// controls, the line and paragraph separators and the object replacement
+// character are drawn as a blank; format characters such as a zero width space
+// copied from a page, as nothing). A box holding one looks like a number that
+// the game refuses, with nothing visible to mend; the boxes hold numbers.
 bool Unshowable(char32_t c)
 {
     switch (QChar::category(c)) {
@@ -57,10 +52,8 @@ bool Unshowable(char32_t c)
     }
 }
 
-// The rule of a box for a text in a room of `room` characters: the length
-// first, so that a huge text is judged without a look at its characters;
-// they are judged whole, since some format characters lie beyond the first
-// plane.
+// The length first, so that a huge text is judged without a look at its
+// characters; those are judged whole, as some format characters lie beyond the BMP.
 bool Breaks(QStringView text, qsizetype room)
 {
     return text.size() > room || std::ranges::any_of(text.toUcs4(), Unshowable);
@@ -75,17 +68,15 @@ private:
     const int limit_;
 };
 
-// A text put in whole without the one line break, or CR LF, that ends it: a
-// terminal's copy ends with one.
+// A text put in whole without the line break, or CR LF, that ends a terminal's copy.
 QStringView WithoutLastBreak(QStringView text)
 {
     return text.endsWith(u"\r\n") ? text.chopped(2) : text.endsWith(u'\n') ? text.chopped(1) : text;
 }
 
-// What a screen reader or another assistive program reaches of a box: what
-// Qt's own interface of a line edit gives (which Qt keeps to itself), but
-// every write goes through the box's rule as a paste does. Qt's own would set
-// any text whole, past every limit.
+// What an assistive program reaches of a box: what Qt's own interface of a
+// line edit gives (which Qt keeps to itself), but every write goes through the
+// box's rule as a paste does, where Qt's would set any text whole.
 class AccessibleBox final : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
@@ -142,9 +133,8 @@ public:
         if (index == 0)
             Box().deselect();
     }
-    // Qt's own search for the end of the word or sentence at an offset never
-    // returns from the text's end; there the one at the offset is the one that
-    // ends the text. A screen reader asks so as the cursor comes to the end.
+    // Qt's own search for the word or sentence at an offset never returns from
+    // the text's end, where a screen reader asks as the cursor comes there.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
     {
         const bool atTheEnd = offset > 0 && offset == characterCount() &&
@@ -158,9 +148,8 @@ public:
         Box().setCursorPosition(end);
         Box().setCursorPosition(start);
     }
-    // One run of no attributes over the whole text: a screen reader puts the
-    // box's text together from the runs, and Qt's own run of no characters at
-    // each offset leaves it without the last character ("440" for 4400).
+    // One run over the whole text: a screen reader puts the text together from
+    // the runs, and Qt's own empty ones leave it without the last ("440" for 4400).
     QString attributes(int, int* start, int* end) const override
     {
         *start = 0;
@@ -168,8 +157,7 @@ public:
         return {};
     }
     int offsetAtPoint(const QPoint& point) const override { return Box().cursorPositionAt(Box().mapFromGlobal(point)); }
-    // A character's place on the screen: the cursor's, where the box tells an
-    // input method it is, moved by the width of the characters between.
+    // The cursor's place, as an input method is told it, moved by the characters between.
     QRect characterRect(int offset) const override
     {
         const QString shown = Box().text();
@@ -198,21 +186,33 @@ QAccessibleInterface* AccessibleBoxOf(const QString&, QObject* object)
     return box ? new AccessibleBox(box) : nullptr;
 }
 
+// A key that presses the button puts it down; its release, once the button is
+// down, presses it. A key held down repeats nothing.
+bool PressKey(QAbstractButton& button, QKeyEvent& event, bool withSpace)
+{
+    const bool plain = event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+    if (!plain || !(event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+                    (withSpace && event.key() == Qt::Key_Space)))
+        return false;
+    if (!event.isAutoRepeat() && event.type() == QEvent::KeyPress) {
+        button.setDown(true);
+    } else if (!event.isAutoRepeat() && button.isDown()) {
+        button.setDown(false);
+        button.click();
+    }
+    event.accept();
+    return true;
+}
+
 } // namespace
 
-// QLineEdit's own maximum length would cut a text to the characters that fit
-// (even between the two halves of a surrogate pair) and take that; so the
-// line edit's own maximum is set beyond any text, never to cut, and the rule
-// judges instead. A text put in whole (a paste, a drop, a screen reader's
-// write) is judged before the box takes it, in the room its place leaves:
-// the line edit would insert it whole, with an undo record for each of its
-// characters, before its validator saw it, which for a clipboard of 50 MB is
-// seconds without an answer and about a gigabyte that the undo history keeps
-// for good. A key goes to the line edit, whose validator undoes an edit that
-// breaks the rule whole and signals it. Qt signals so also for setText with a
-// text that breaks the rule, which it keeps: that is no player's edit (setText
-// clears the modified state, which a player's edit has already set when the
-// refusal is signalled).
+// QLineEdit's own maximum would cut a text to what fits (even inside a
+// surrogate pair), so it is set beyond any text and the rule judges instead. A
+// text put in whole is judged before the box takes it: the line edit would
+// insert it first, with an undo record per character (for a clipboard of 50 MB,
+// seconds and a gigabyte kept). A key's edit that breaks the rule the validator
+// undoes and signals; Qt signals so for setText too, which is no player's edit
+// (setText clears the modified state).
 OneLineEdit::OneLineEdit(int limit, QWidget* parent)
     : QLineEdit(parent), limit_(limit > 0 ? limit : LongestText)
 {
@@ -255,11 +255,9 @@ bool OneLineEdit::Write(int start, int end, QStringView text)
     return true;
 }
 
-// A paste puts the clipboard's text in place of the selection, or at the
-// cursor. The line edit's own paste of the clipboard keeps it apart from the
-// typing before it in the undo history, so it pastes a text that is judged
-// and needs no line break dropped: it reads the clipboard again, and its
-// validator judges what it makes.
+// In place of the selection, or at the cursor. A clipboard text judged and with
+// no line break to drop goes through the line edit's own paste, which keeps it
+// apart from the typing before it in the undo history.
 void OneLineEdit::Paste(QClipboard::Mode mode)
 {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
@@ -271,10 +269,9 @@ void OneLineEdit::Paste(QClipboard::Mode mode)
         paste();
 }
 
-// Qt selects the text of a box that Tab brings the focus to before it tells a
-// screen reader of the focus, which then reads the selection twice: once for
-// the box it has not yet come to, once with the box. Selected once the focus
-// has been told, it is read once, with the box.
+// Qt selects the text of a box that Tab brings the focus to before a screen
+// reader is told of the focus, which then reads the selection twice; selected
+// once the focus has been told, it is read once, with the box.
 void OneLineEdit::focusInEvent(QFocusEvent* event)
 {
     const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
@@ -330,10 +327,9 @@ void OneLineEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-// A drop lands at its place and replaces no selection, so it is judged in the
-// room beside the whole text; the line edit then drops the text so judged. A
-// refused drop is taken as the line edit takes one whose text its validator
-// refuses, and leaves no drop mark behind.
+// A drop replaces no selection, so it is judged beside the whole text. A
+// refused drop is taken, as the line edit takes one its validator refuses, and
+// leaves no drop mark behind.
 void OneLineEdit::dropEvent(QDropEvent* event)
 {
     const QString dropped = event->mimeData()->text();
@@ -351,41 +347,6 @@ void OneLineEdit::dropEvent(QDropEvent* event)
     event->setDropAction(judged.dropAction());
     event->setAccepted(judged.isAccepted());
 }
-
-namespace {
-
-bool IsPressKey(const QKeyEvent& event, bool withSpace)
-{
-    const bool plain = event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
-    return plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
-                     (withSpace && event.key() == Qt::Key_Space));
-}
-
-// A key that presses the button puts it down; its release, once the button is
-// down, presses it. A key held down repeats nothing.
-bool PressKeyDown(QAbstractButton& button, QKeyEvent& event, bool withSpace)
-{
-    if (!IsPressKey(event, withSpace))
-        return false;
-    if (!event.isAutoRepeat())
-        button.setDown(true);
-    event.accept();
-    return true;
-}
-
-bool PressKeyUp(QAbstractButton& button, QKeyEvent& event, bool withSpace)
-{
-    if (!IsPressKey(event, withSpace))
-        return false;
-    if (!event.isAutoRepeat() && button.isDown()) {
-        button.setDown(false);
-        button.click();
-    }
-    event.accept();
-    return true;
-}
-
-} // namespace
 
 bool BoxRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
@@ -433,13 +394,13 @@ void PressableLabel::paintEvent(QPaintEvent*)
 // platform theme's to say.
 void PressableLabel::keyPressEvent(QKeyEvent* event)
 {
-    if (!PressKeyDown(*this, *event, true))
+    if (!PressKey(*this, *event, true))
         QAbstractButton::keyPressEvent(event);
 }
 
 void PressableLabel::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!PressKeyUp(*this, *event, true))
+    if (!PressKey(*this, *event, true))
         QAbstractButton::keyReleaseEvent(event);
 }
 
@@ -453,13 +414,13 @@ PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text,
 
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!PressKeyDown(*this, *event, false))
+    if (!PressKey(*this, *event, false))
         QPushButton::keyPressEvent(event);
 }
 
 void PushButton::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!PressKeyUp(*this, *event, false))
+    if (!PressKey(*this, *event, false))
         QPushButton::keyReleaseEvent(event);
 }
 

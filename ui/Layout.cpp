@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +28,11 @@ constexpr const char* DesignLeftProperty = "havloDesignLeft";
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
+[[noreturn]] void Fault(const QWidget& window, const std::string& what)
+{
+    throw std::logic_error("layout of " + window.window()->objectName().toStdString() + ": " + what);
+}
+
 // A text of a layout as the player reads it: in the player's language.
 QString Words(const char* text) { return *text ? QCoreApplication::translate(WindowWords, text) : QString(); }
 
@@ -43,7 +47,6 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
 {
     switch (spec.kind) {
     case ControlKind::Label:
-        return MakeLabel(spec, parent);
     case ControlKind::FixedLabel:
         return MakeLabel(spec, parent);
     case ControlKind::CentredLabel: {
@@ -85,8 +88,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     throw std::logic_error("unknown control kind");
 }
 
-// Labels size themselves to their text at their place; a fixed, centred label
-// keeps its box unless its text is wider, and then grows about its centre.
+// Labels size themselves to their text; a centred one grows about its centre.
 void Position(QWidget& widget, const ControlSpec& spec)
 {
     const auto [left, top] = spec.place;
@@ -108,8 +110,7 @@ void Position(QWidget& widget, const ControlSpec& spec)
     }
 }
 
-// The focus chain: controls by tab order within their parent, a group box's
-// controls in its place.
+// The focus chain: by tab order within each parent, a group box's controls in its place.
 void AppendTabChain(std::span<const ControlSpec> controls, std::string_view parent,
                     const QHash<QString, QWidget*>& widgets, std::vector<QWidget*>& chain)
 {
@@ -126,8 +127,7 @@ void AppendTabChain(std::span<const ControlSpec> controls, std::string_view pare
     }
 }
 
-// Each unit after the amount at its design place, or right of the amount's
-// text by UnitGap where the text reaches further.
+// Each unit after the amount at its design place, or UnitGap right of a longer text.
 void PlaceFollowers(const QLabel& amount)
 {
     const int textEnd = amount.x() + amount.sizeHint().width();
@@ -146,8 +146,7 @@ void LinkFollowers(QWidget& window, std::span<const ControlSpec> controls, const
         auto* amount = qobject_cast<QLabel*>(widgets.value(Text(spec.follows)));
         QWidget* unit = widgets.value(Text(spec.name));
         if (!amount || !unit || amount->parentWidget() != unit->parentWidget())
-            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() + ": control " +
-                                   spec.name + " follows no label beside it: " + spec.follows);
+            Fault(window, std::string("control ") + spec.name + " follows no label beside it: " + spec.follows);
         unit->setProperty(DesignLeftProperty, spec.place.left);
         amount->setProperty(FollowersProperty, amount->property(FollowersProperty).toStringList() << Text(spec.name));
         PlaceFollowers(*amount);
@@ -181,11 +180,9 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> controls)
     for (const ControlSpec& spec : controls) {
         QWidget* parent = *spec.parent ? widgets.value(Text(spec.parent)) : &window;
         if (!parent)
-            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() + ": control " +
-                                   spec.name + " names no earlier control as its parent: " + spec.parent);
+            Fault(window, std::string("control ") + spec.name + " names no earlier control as its parent: " + spec.parent);
         if (*spec.name && widgets.contains(Text(spec.name)))
-            throw std::logic_error(std::string("layout of ") + window.window()->objectName().toStdString() +
-                                   ": two controls are named " + spec.name);
+            Fault(window, std::string("two controls are named ") + spec.name);
         if (spec.kind != ControlKind::Picture && spec.kind != ControlKind::PressPicture)
             EnsureFaces(spec.look);
         QWidget* widget = MakeWidget(spec, parent);

@@ -12,10 +12,8 @@ class QWidget;
 
 namespace havlo {
 
-// Control and window names are the design's own and are spelled as designed:
-// `LabelInputrentCollection2` and `LabelStockProductionfodderrate` are not
-// typos to mend, since tests, the accessibility tree and the design all find
-// the controls by them.
+// Control and window names are spelled as designed (`LabelInputrentCollection2`
+// is no typo to mend): tests and the accessibility tree find the controls by them.
 
 // What a control of a window layout is; the widget class follows from it.
 enum class ControlKind {
@@ -39,10 +37,8 @@ struct Extent {
     int width = 0, height = 0;
 };
 
-// One control of a layout, as the design gives it: its place is relative to
-// the window's client area or to the group box named as parent. Its text and
-// accessible name are English, marked QT_TRANSLATE_NOOP("Windows", ...) for
-// the translations; the builder shows them in the player's language.
+// One control, placed in the window's client area or in the group box named as
+// parent; its English texts are marked QT_TRANSLATE_NOOP("Windows", ...).
 struct ControlSpec {
     const char* name = "";          // objectName; "" for a control that bears no name
     ControlKind kind = ControlKind::Label;
@@ -56,9 +52,8 @@ struct ControlSpec {
     Look look = Look::Window;
     const char* accessibleName = nullptr; // where the text alone does not say it
     const char* picture = nullptr;        // resource path of the picture
-    // The amount that this unit stands after, in the same parent: the unit
-    // keeps its place while the amount's text leaves UnitGap before it, and
-    // moves right as the text grows.
+    // The amount that this unit follows in the same parent: the unit keeps its
+    // place while the amount's text leaves UnitGap before it, else moves right.
     const char* follows = nullptr;
 };
 
@@ -67,19 +62,16 @@ inline constexpr int UnitGap = 3;
 
 using ControlList = std::vector<ControlSpec>;
 
-// Creates the controls of a layout on the window, in the list's order (later
-// controls lie over earlier ones), and links the focus chain by tab order.
-// Throws std::logic_error for a parent named before it is made, for a name
-// that two controls bear, or for a unit that follows no label beside it.
+// Creates the controls on the window in the list's order (later ones lie over
+// earlier ones) and links the focus chain by tab order; std::logic_error for a
+// parent named before it is made, a name borne twice, or a unit beside no label.
 void BuildControls(QWidget& window, std::span<const ControlSpec> controls);
 
-// `figure` as a percentage, written as the player's language writes one:
-// "75%" in English, "75 %" in Danish. A figure set in by a blank (" 10")
-// keeps it where the language's form has room for it.
+// `figure` as the player's language writes a percentage ("75%", "75 %" in
+// Danish); a figure set in by a blank (" 10") keeps it where there is room.
 QString Percent(const QString& figure);
 
-// Writes a label's text; a label that sizes itself follows its new text, and
-// so do the units that follow the label.
+// Writes a label's text, which a label that sizes itself and its units follow.
 void WriteLabel(QLabel& label, const QString& text);
 
 // The row named `name` of a layout, for the windows that differ from a shared one.

@@ -14,15 +14,6 @@ namespace havlo {
 
 namespace {
 
-// The X11 connection, where the game runs on X11.
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -32,12 +23,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-// Gives the window manager an empty title for the window each time it is
-// shown, before it is mapped: Qt sets the program's name when it makes the
-// X11 window. The EWMH title holds one empty string (its terminating NUL
-// alone): openbox takes a title of no bytes at all for no title and shows
-// "Unnamed Window" in its place. The old ICCCM title, which managers read
-// where the EWMH one is missing, is left without a byte.
+// An empty title each time the window is shown, before it is mapped: Qt sets
+// the program's name when it makes the X11 window. The EWMH title holds its
+// terminating NUL alone, as openbox shows "Unnamed Window" for one of no bytes;
+// the ICCCM title, read where the EWMH one is missing, is left without a byte.
 class EmptyCaption : public QObject {
 public:
     EmptyCaption(QWidget& window, xcb_connection_t* connection) : QObject(&window), connection_(connection)
@@ -49,8 +38,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The X11 window exists by the time the window hears it is shown,
-        // and is mapped only after.
+        // The X11 window exists by the time the window is shown, and is mapped after.
         if (event->type() == QEvent::Show) {
             const auto id = static_cast<xcb_window_t>(static_cast<QWidget*>(watched)->internalWinId());
             if (id != XCB_WINDOW_NONE) {
@@ -73,8 +61,9 @@ private:
 
 void ShowEmptyCaption(QWidget& window)
 {
-    if (xcb_connection_t* connection = X11Connection())
-        new EmptyCaption(window, connection);
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection())
+        new EmptyCaption(window, x11->connection());
 }
 
 } // namespace havlo

@@ -7,14 +7,10 @@ namespace havlo {
 
 namespace {
 
-// Logical pixels stand for device pixels at the monitor's scale. Where it is
-// fractional, a logical pixel is one device pixel or two: Qt rounds each size
-// and place it is given to the nearest device pixel, a half either way (Low,
-// High), and the monitor's and the frame's logical sizes that it tells are
-// themselves rounded from device pixels, so they are taken on the safe side,
-// each the farthest the device pixels it was rounded from may reach: an edge
-// that the frame must stay within inward, a frame's width outward. At a whole
-// scale they are taken as whole pixels.
+// At a fractional scale Qt rounds each size and place it is given to the
+// nearest device pixel, a half either way (Low, High), and the logical sizes it
+// tells are themselves rounded, so they are taken on the safe side: an edge the
+// frame must stay within inward, a frame's width outward.
 struct DevicePixels {
     double scale;
     bool fractional = scale != std::floor(scale);
@@ -55,8 +51,7 @@ Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const
     QSize room(device.Within(toX - fromX - device.Most(frame.left()) - device.Most(frame.right())),
                device.Within(toY - fromY - device.Most(frame.top()) - device.Most(frame.bottom())));
 
-    // Into [from, from + room) along one axis: the far edge first, so that a
-    // frame larger than the room keeps its near edge on it.
+    // Into [from, from + room): the far edge first, so that a larger frame keeps its near edge on it.
     const auto onto = [](int start, int length, int from, int room) {
         return std::max(from, std::min(start, from + room - length));
     };
@@ -85,8 +80,7 @@ Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const
                                          : corner + design.place;
         QPoint place(onto(at.x(), outer.width(), area.left(), area.width()),
                      onto(at.y(), outer.height(), area.top(), area.height()));
-        // Where the device pixels leave no logical place on the monitor, the
-        // client is a pixel smaller that way, which leaves one.
+        // Where device pixels leave no logical place, the client is a pixel smaller that way.
         const bool acrossFits =
             ontoDevice(place.rx(), corner.x(), frame.left(), client.width(), frame.right(), fromX, toX);
         const bool downFits =

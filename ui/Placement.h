@@ -7,9 +7,8 @@
 
 namespace havlo {
 
-// A window as the design places it: the top-left of its outer frame on its
-// monitor, and either the outer frame's size or, with `clientSize`, the
-// client area's. A centred window is centred on its monitor instead of placed.
+// A window as the design places it: its outer frame's top-left on its monitor
+// (or centred), and its outer size or, with `clientSize`, its client area's.
 struct Design {
     QPoint place{};
     QSize size{};
@@ -25,22 +24,17 @@ struct Fit {
 };
 
 // The one rule that sizes and places every window, in a frame of `frame`, on
-// a monitor of the desktop at `monitor` whose free part (less its panels) is
-// `area`. The client area is the design's, never less than the controls
-// need (`needed`), so that a frame larger than the design's cuts no picture,
-// and no more than `area` leaves inside the frame, where the content scrolls
-// instead. A window that must scroll one way is larger the other way by a
-// scroll bar (`scrollBar` wide), where `area` has the room, so that the bar
-// covers no control and it need not scroll both ways. The frame stands at
-// the design's place from the monitor's top-left corner, or centred on
-// `area` (an odd remainder leaves it half a pixel left of or above the
-// centre), and moves the least distance that brings it wholly onto `area`; a
-// frame larger than `area` shows its top-left part.
-//
-// Every length is in logical pixels, which stand for `scale` device pixels
-// each: at a fractional scale the frame lies wholly on `area` in device
-// pixels too, whichever way Qt rounds a half pixel, and is a pixel smaller
-// where no logical place would put it there.
+// the monitor at `monitor` whose free part (less its panels) is `area`. The
+// client area is the design's, never less than the controls need (`needed`),
+// so that a larger frame cuts no picture, and no more than `area` leaves inside
+// the frame, where the content scrolls instead; a window that scrolls one way
+// is a scroll bar (`scrollBar`) larger the other way where there is room, so
+// that the bar covers no control. The frame stands at the design's place from
+// the monitor's corner, or centred on `area` (an odd remainder half a pixel up
+// and left), and moves the least that brings it wholly onto `area`; one larger
+// than `area` shows its top-left part. Lengths are logical pixels of `scale`
+// device pixels: at a fractional scale the frame lies on `area` in device pixels
+// too, however Qt rounds a half, a pixel smaller where no place would put it there.
 Fit FitOnScreen(const Design& design, QSize needed, const QMargins& frame, const QRect& monitor, const QRect& area,
                 int scrollBar, double scale = 1);
 

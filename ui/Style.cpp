@@ -1,7 +1,6 @@
 #include "Style.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -36,11 +35,8 @@ double Contrast(const QColor& one, const QColor& other)
 }
 
 // The colour nearest `from`, on its way to black or to white, that stands at
-// least 3.3:1 against every one of `behind` (a little above the 3:1 asked of
-// a control's boundary and of a focus mark, so that rounding in the drawing
-// never takes it under); the palette's own colour where it already does. A
-// palette whose backgrounds are light and dark at once may allow none: then
-// the one that stands best.
+// least 3.3:1 against every one of `behind` (above 3:1, so that the drawing's
+// rounding never takes it under), or else the one that stands best.
 QColor Standing(const QColor& from, const std::vector<QColor>& behind)
 {
     const auto weakest = [&behind](const QColor& colour) {
@@ -82,10 +78,8 @@ void DrawEdge(QPainter& painter, const QRect& rect, const QColor& colour) { Draw
 // The focus mark: a ring two pixels wide.
 void DrawRing(QPainter& painter, const QRect& rect, const QColor& colour) { DrawFrame(painter, rect, colour, 2); }
 
-// Fusion draws every control; the edges and the focus mark go over it. The
-// mark shows wherever a control has the focus, from the moment its window
-// opens, not only once the focus has moved by key (Fusion's own rule, which
-// each Qt version keeps its own way).
+// Fusion draws every control; the edges and the focus mark go over it, the mark
+// wherever a control has the focus, not by Fusion's rule, which each Qt keeps its own way.
 class GameStyle final : public QProxyStyle {
 public:
     GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -103,9 +97,8 @@ public:
         const QRect& rect = option->rect;
         switch (element) {
         case PE_FrameFocusRect:
-            // Over a picture, whose colours the mark cannot know (a background
-            // colour that is fully transparent), it is black lined with white:
-            // against any colour one of the two stands at 4.5:1 or more.
+            // Over a picture (a fully transparent background) black lined with
+            // white: against any colour one of the two stands at 4.5:1 or more.
             if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
                 focus && focus->backgroundColor.isValid() && focus->backgroundColor.alpha() == 0) {
                 DrawRing(*painter, rect, Qt::black);
@@ -149,8 +142,7 @@ private:
     using Key = std::array<QRgb, 4>;
     using Marks = std::pair<QColor, QColor>; // the edge, from the window's colour; the focus mark, from the highlight
 
-    // Worked out once for each set of the palette's colours they depend on:
-    // a palette changed, or another look, works them out again.
+    // Worked out once for each set of the palette's colours they depend on.
     const Marks& MarksFor(const QPalette& palette) const
     {
         const auto colour = [&palette](QPalette::ColorRole role) { return palette.color(role).rgba(); };
@@ -165,9 +157,8 @@ private:
     }
     mutable std::vector<std::pair<Key, Marks>> marks_;
 
-    // What an edge or a focus mark lies on: the window, a text box's field,
-    // and the colours Fusion gives a button inside its outline, across and
-    // down its middle, raised, under the pointer, pressed and focused.
+    // What an edge or a focus mark lies on: the window, a text box's field, and
+    // a button's face across and down its middle, raised, hovered, pressed, focused.
     std::vector<QColor> Behind(const QPalette& palette) const
     {
         std::set<QRgb> colours{palette.color(QPalette::Window).rgb(), palette.color(QPalette::Base).rgb()};
