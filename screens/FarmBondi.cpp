@@ -2,7 +2,7 @@
 
 namespace havlo {
 
-TFormBondiHousehold::TFormBondiHousehold(GameState&, WindowSet& windows)
+template <> TFormBondiHousehold::TRankForm(GameState&, WindowSet& windows)
     : THouseholdForm(FarmKind::Bondi, QT_TRANSLATE_NOOP("Windows", "Bondi Household"), {299, 301}, windows)
 {
 }

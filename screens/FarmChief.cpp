@@ -2,7 +2,7 @@
 
 namespace havlo {
 
-TFormChiefHousehold::TFormChiefHousehold(GameState&, WindowSet& windows)
+template <> TFormChiefHousehold::TRankForm(GameState&, WindowSet& windows)
     : THouseholdForm(FarmKind::Chief, QT_TRANSLATE_NOOP("Windows", "Chief Household"), {227, 191}, windows)
 {
 }

@@ -2,7 +2,7 @@
 
 namespace havlo {
 
-TFormPoorHousehold::TFormPoorHousehold(GameState&, WindowSet& windows)
+template <> TFormPoorHousehold::TRankForm(GameState&, WindowSet& windows)
     : THouseholdForm(FarmKind::Poor, QT_TRANSLATE_NOOP("Windows", "Poor Household"), {188, 63}, windows)
 {
 }

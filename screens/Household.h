@@ -30,23 +30,9 @@ protected:
     WindowSet& windows_;
 };
 
-// The chief's, bondi's and poor's households, each in its own module (FarmChief …).
-class TFormChiefHousehold : public THouseholdForm {
-    Q_OBJECT
-public:
-    TFormChiefHousehold(GameState& state, WindowSet& windows);
-};
-
-class TFormBondiHousehold : public THouseholdForm {
-    Q_OBJECT
-public:
-    TFormBondiHousehold(GameState& state, WindowSet& windows);
-};
-
-class TFormPoorHousehold : public THouseholdForm {
-    Q_OBJECT
-public:
-    TFormPoorHousehold(GameState& state, WindowSet& windows);
-};
+// The chief's, bondi's and poor's households, each made in its own module (FarmChief …).
+template <> TFormChiefHousehold::TRankForm(GameState& state, WindowSet& windows);
+template <> TFormBondiHousehold::TRankForm(GameState& state, WindowSet& windows);
+template <> TFormPoorHousehold::TRankForm(GameState& state, WindowSet& windows);
 
 } // namespace havlo

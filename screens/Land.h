@@ -24,29 +24,10 @@ public:
     TLandForm(FarmKind kind, Place place, ControlList controls);
 };
 
-// The four ranks' land windows, each in its own module (LandBishop …).
-class TFormBishopLand : public TLandForm {
-    Q_OBJECT
-public:
-    TFormBishopLand(GameState& state, WindowSet& windows);
-};
-
-class TFormChiefLand : public TLandForm {
-    Q_OBJECT
-public:
-    TFormChiefLand(GameState& state, WindowSet& windows);
-};
-
-class TFormBondiLand : public TLandForm {
-    Q_OBJECT
-public:
-    TFormBondiLand(GameState& state, WindowSet& windows);
-};
-
-class TFormPoorLand : public TLandForm {
-    Q_OBJECT
-public:
-    TFormPoorLand(GameState& state, WindowSet& windows);
-};
+// The four ranks' land windows, each made in its own module (LandBishop …).
+template <> TFormBishopLand::TRankForm(GameState& state, WindowSet& windows);
+template <> TFormChiefLand::TRankForm(GameState& state, WindowSet& windows);
+template <> TFormBondiLand::TRankForm(GameState& state, WindowSet& windows);
+template <> TFormPoorLand::TRankForm(GameState& state, WindowSet& windows);
 
 } // namespace havlo

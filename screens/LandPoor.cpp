@@ -18,7 +18,7 @@ ControlList PoorLandControls()
 
 } // namespace
 
-TFormPoorLand::TFormPoorLand(GameState&, WindowSet&)
+template <> TFormPoorLand::TRankForm(GameState&, WindowSet&)
     : TLandForm(FarmKind::Poor, {.left = 222, .top = 104}, PoorLandControls())
 {
 }

@@ -15,23 +15,9 @@ public:
     TStockForm(FarmKind kind, Place place, ControlList controls = StockControls());
 };
 
-// The chief's, bondi's and poor's stock windows, each in its own module (StockChief …).
-class TFormChiefStock : public TStockForm {
-    Q_OBJECT
-public:
-    TFormChiefStock(GameState& state, WindowSet& windows);
-};
-
-class TFormBondiStock : public TStockForm {
-    Q_OBJECT
-public:
-    TFormBondiStock(GameState& state, WindowSet& windows);
-};
-
-class TFormPoorStock : public TStockForm {
-    Q_OBJECT
-public:
-    TFormPoorStock(GameState& state, WindowSet& windows);
-};
+// The chief's, bondi's and poor's stock windows, each made in its own module (StockChief …).
+template <> TFormChiefStock::TRankForm(GameState& state, WindowSet& windows);
+template <> TFormBondiStock::TRankForm(GameState& state, WindowSet& windows);
+template <> TFormPoorStock::TRankForm(GameState& state, WindowSet& windows);
 
 } // namespace havlo

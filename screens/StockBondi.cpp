@@ -2,6 +2,6 @@
 
 namespace havlo {
 
-TFormBondiStock::TFormBondiStock(GameState&, WindowSet&) : TStockForm(FarmKind::Bondi, {.left = 289, .top = 176}) {}
+template <> TFormBondiStock::TRankForm(GameState&, WindowSet&) : TStockForm(FarmKind::Bondi, {.left = 289, .top = 176}) {}
 
 } // namespace havlo

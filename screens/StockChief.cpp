@@ -2,6 +2,6 @@
 
 namespace havlo {
 
-TFormChiefStock::TFormChiefStock(GameState&, WindowSet&) : TStockForm(FarmKind::Chief, {.left = 280, .top = 150}) {}
+template <> TFormChiefStock::TRankForm(GameState&, WindowSet&) : TStockForm(FarmKind::Chief, {.left = 280, .top = 150}) {}
 
 } // namespace havlo

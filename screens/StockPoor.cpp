@@ -2,6 +2,6 @@
 
 namespace havlo {
 
-TFormPoorStock::TFormPoorStock(GameState&, WindowSet&) : TStockForm(FarmKind::Poor, {.left = 224, .top = 174}) {}
+template <> TFormPoorStock::TRankForm(GameState&, WindowSet&) : TStockForm(FarmKind::Poor, {.left = 224, .top = 174}) {}
 
 } // namespace havlo

@@ -10,25 +10,35 @@ class TForm;
 class THouseholdForm;
 class TMainForm;
 class TFormInput;
-class TFormBondiHousehold;
 class TFormCommunity;
 class TFormFarmType;
-class TFormChiefHousehold;
-class TFormPoorHousehold;
 class TFormBishopHousehold;
 class TFormBishopStock;
-class TFormChiefStock;
-class TFormPoorStock;
-class TFormPoorLand;
-class TFormChiefLand;
-class TFormBishopLand;
-class TFormBondiStock;
-class TFormBondiLand;
 class TCountryForm;
+class TLandForm;
+class TStockForm;
+class WindowSet;
 
 // The household ranks, in the chooser's order.
 enum class FarmKind { Bishop, Chief, Bondi, Poor };
 inline constexpr std::array<FarmKind, 4> FarmKinds{FarmKind::Bishop, FarmKind::Chief, FarmKind::Bondi, FarmKind::Poor};
+
+// A rank's window of a kind that the ranks share, with what its rank's own
+// module gives it (LandChief: the chief's land window's place and figures).
+template <class Shared, FarmKind Kind> class TRankForm final : public Shared {
+public:
+    TRankForm(GameState& state, WindowSet& windows);
+};
+using TFormChiefHousehold = TRankForm<THouseholdForm, FarmKind::Chief>;
+using TFormBondiHousehold = TRankForm<THouseholdForm, FarmKind::Bondi>;
+using TFormPoorHousehold = TRankForm<THouseholdForm, FarmKind::Poor>;
+using TFormChiefStock = TRankForm<TStockForm, FarmKind::Chief>;
+using TFormBondiStock = TRankForm<TStockForm, FarmKind::Bondi>;
+using TFormPoorStock = TRankForm<TStockForm, FarmKind::Poor>;
+using TFormBishopLand = TRankForm<TLandForm, FarmKind::Bishop>;
+using TFormChiefLand = TRankForm<TLandForm, FarmKind::Chief>;
+using TFormBondiLand = TRankForm<TLandForm, FarmKind::Bondi>;
+using TFormPoorLand = TRankForm<TLandForm, FarmKind::Poor>;
 
 // The chooser's radio button and the three windows of each rank, by name.
 struct RankNames {
