@@ -168,7 +168,10 @@ void TForm::setVisible(bool visible)
         FitTo(FrameOf(spec_.border));
     }
     const bool opens = visible && !isVisible();
-    const bool wasActive = !visible && isVisible() && isActiveWindow();
+    // The window the player is in, even where a window manager's grab has
+    // taken the keyboard from it for a moment (metacity's, for Alt+F4).
+    const bool wasActive =
+        !visible && isVisible() && (isActiveWindow() || (!Stacking().empty() && Stacking().front() == this));
     QWidget::setVisible(visible);
     if (first)
         TakeFrame();
