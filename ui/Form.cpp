@@ -12,17 +12,16 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "Language.h"
 #include "Placement.h"
 #include "Speech.h"
+#include "WindowOrder.h"
 
 namespace havlo {
 
@@ -76,39 +75,6 @@ QScreen* MonitorFor(bool centred)
     return QGuiApplication::primaryScreen();
 }
 
-// The game's windows, topmost first, as far as the game has raised them or
-// the player has activated them: the window manager's own stacking order is
-// not the game's to read on every platform.
-std::vector<TForm*>& Stacking()
-{
-    static std::vector<TForm*> windows;
-    return windows;
-}
-
-void ToTop(TForm* window)
-{
-    std::vector<TForm*>& windows = Stacking();
-    std::erase(windows, window);
-    windows.insert(windows.begin(), window);
-}
-
-// The window the hand-over is activating, told once it is active.
-TForm* comingBack = nullptr;
-
-void ActivateTopmost()
-{
-    const std::vector<TForm*>& windows = Stacking();
-    const auto next = std::ranges::find_if(windows, [](const TForm* window) { return window->isVisible(); });
-    if (next == windows.end())
-        return;
-    if ((*next)->isActiveWindow()) {
-        TellComingBack(**next);
-    } else {
-        comingBack = *next;
-        (*next)->activateWindow();
-    }
-}
-
 } // namespace
 
 TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::move(controls))
@@ -122,12 +88,7 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
     setFont(FontFor(Look::Window));
 }
 
-TForm::~TForm()
-{
-    std::erase(Stacking(), this);
-    if (comingBack == this)
-        comingBack = nullptr;
-}
+TForm::~TForm() { Forget(*this); }
 
 void TForm::EnsureBuilt()
 {
@@ -168,7 +129,9 @@ void TForm::setVisible(bool visible)
         FitTo(FrameOf(spec_.border));
     }
     const bool opens = visible && !isVisible();
-    const bool wasActive = !visible && isVisible() && isActiveWindow();
+    // The window the player is in, even where a window manager's grab has
+    // taken the keyboard from it for a moment (metacity's, for Alt+F4).
+    const bool wasActive = !visible && isVisible() && (isActiveWindow() || IsTopmost(*this));
     QWidget::setVisible(visible);
     if (first)
         TakeFrame();
@@ -187,12 +150,12 @@ void TForm::setVisible(bool visible)
     // X11 window manager passes the focus on by its own rule as well, which
     // need not be the window the player came from.
     if (wasActive)
-        QTimer::singleShot(0, qApp, ActivateTopmost);
+        HandOverLater();
 }
 
 void TForm::ShowForm()
 {
-    ToTop(this);
+    ToTop(*this);
     show();
     raise();
     activateWindow();
@@ -201,10 +164,8 @@ void TForm::ShowForm()
 void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow() && std::exchange(comingBack, nullptr) == this)
-            TellComingBack(*this);
         if (isActiveWindow())
-            ToTop(this);
+            Activated(*this);
         else
             escaping_ = false; // its release goes elsewhere
     }

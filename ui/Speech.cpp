@@ -52,6 +52,17 @@ public:
 constexpr const char* SpokenProperty = "havloSpoken";
 constexpr const char* NoticeName = "havloNotice";
 
+// A notice as a screen reader meets it: what it says is its name, which its
+// showing anew tells without an event of its own.
+class NoticeInterface final : public QAccessibleWidget {
+public:
+    explicit NoticeInterface(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? widget()->property(NoticeName).toString() : QAccessibleWidget::text(kind);
+    }
+};
+
 // The game's own accessible interfaces, before Qt's: its windows (a frame
 // with a title, not Qt's filler of a plain widget), their labels and
 // notices. A label of Qt's own dialogs keeps Qt's.
@@ -64,7 +75,7 @@ QAccessibleInterface* SpeechInterface(const QString& key, QObject* object)
         if (label->window()->property(SpokenProperty).toBool())
             return new LabelInterface(label);
     } else if (key == QLatin1String("QWidget") && object->objectName() == QLatin1String(NoticeName)) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new NoticeInterface(static_cast<QWidget*>(object));
     }
     return nullptr;
 }
@@ -289,7 +300,7 @@ void Announce(QWidget& window, const QString& text)
         notice->setGeometry(0, 0, 1, 1);
     }
     notice->hide();
-    notice->setAccessibleName(text);
+    notice->setProperty(NoticeName, text);
     notice->show();
 #endif
 }

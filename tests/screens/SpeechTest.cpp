@@ -370,9 +370,18 @@ private slots:
 
     // A window the focus comes back to as the one above it closes tells
     // what it holds where Qt announces (Orca 48 says only its name then),
-    // and nothing of its own where not (Orca 43 says it all itself).
+    // and nothing of its own where not (Orca 43 says it all itself); so too
+    // where the keyboard was elsewhere for a moment as the window closed, as
+    // a window manager's grab takes it for Alt+F4.
+    void aWindowComingBackTellsWhatItHolds_data()
+    {
+        QTest::addColumn<bool>("keyboardAway");
+        QTest::newRow("from the active window") << false;
+        QTest::newRow("with the keyboard away") << true;
+    }
     void aWindowComingBackTellsWhatItHolds()
     {
+        QFETCH(bool, keyboardAway);
         if (!AccessibilityOn())
             QSKIP("Qt's accessibility is off here: screens.SpeechTest.x11 hears this");
         Listening listening;
@@ -380,11 +389,17 @@ private slots:
         Choose("Bishop");
         Click(Control<QPushButton>("FormBishopHousehold", "ButtonStockDetails"));
         QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopStock")));
+        QWidget away;
+        if (keyboardAway) {
+            away.show();
+            away.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&away));
+        }
         told.clear();
         Form("FormBishopStock")->close();
         QVERIFY(QTest::qWaitForWindowActive(Form("FormBishopHousehold")));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QCOMPARE(told, QStringList{Description("FormBishopHousehold")});
+        QTRY_COMPARE(told, QStringList{Description("FormBishopHousehold")});
 #else
         QCOMPARE(told, QStringList());
 #endif
