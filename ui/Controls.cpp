@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Keys.h"
+
 namespace havlo {
 
 namespace {
@@ -184,24 +186,6 @@ QAccessibleInterface* AccessibleBoxOf(const QString&, QObject* object)
 {
     auto* box = qobject_cast<OneLineEdit*>(object);
     return box ? new AccessibleBox(box) : nullptr;
-}
-
-// A key that presses the button puts it down; its release, once the button is
-// down, presses it. A key held down repeats nothing.
-bool PressKey(QAbstractButton& button, QKeyEvent& event, bool withSpace)
-{
-    const bool plain = event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
-    if (!plain || !(event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
-                    (withSpace && event.key() == Qt::Key_Space)))
-        return false;
-    if (!event.isAutoRepeat() && event.type() == QEvent::KeyPress) {
-        button.setDown(true);
-    } else if (!event.isAutoRepeat() && button.isDown()) {
-        button.setDown(false);
-        button.click();
-    }
-    event.accept();
-    return true;
 }
 
 } // namespace

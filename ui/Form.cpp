@@ -1,23 +1,20 @@
 #include "Form.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWindow>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <utility>
 
+#include "Keys.h"
 #include "Language.h"
 #include "Placement.h"
 #include "Speech.h"
@@ -86,6 +83,7 @@ TForm::TForm(FormSpec spec, ControlList controls) : spec_(spec), controls_(std::
     setAccessibleName(
         QCoreApplication::translate(WindowWords, spec.accessibleName ? spec.accessibleName : spec.caption));
     setFont(FontFor(Look::Window));
+    CloseOnKeysUp(*this, spec.border == Border::Dialog || spec.closesWithEscape);
 }
 
 TForm::~TForm() { Forget(*this); }
@@ -166,8 +164,6 @@ void TForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             Activated(*this);
-        else
-            escaping_ = false; // its release goes elsewhere
     }
     QWidget::changeEvent(event);
 }
@@ -183,50 +179,6 @@ void TForm::resizeEvent(QResizeEvent* event)
     if (scroll_)
         scroll_->resize(size());
     QWidget::resizeEvent(event);
-}
-
-// A window that the window manager closes (Alt+F4) hides once the keys are
-// up, as it does with Escape: a screen reader that hears the keys later than
-// the game says nothing of a window that became active while they were held.
-void TForm::closeEvent(QCloseEvent* event)
-{
-    constexpr Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (QGuiApplication::queryKeyboardModifiers() & held) { // a layout's group or the keypad never holds it
-        event->ignore();
-        QTimer::singleShot(std::chrono::milliseconds(20), this, [this] { close(); });
-        return;
-    }
-    QWidget::closeEvent(event);
-}
-
-// A dialog frame closes with Escape too, as the toolkit's own dialogs do, and
-// so does a window that holds nothing else to answer; a key a control has
-// used never gets here. It closes as the key comes up, as the game's buttons
-// press (PushButton): the window below becomes active once every key is up,
-// which a screen reader that reads the keys as well needs to say it.
-bool TForm::ClosesWith(const QKeyEvent& event) const
-{
-    return (spec_.border == Border::Dialog || spec_.closesWithEscape) && event.key() == Qt::Key_Escape &&
-           event.modifiers() == Qt::NoModifier;
-}
-
-void TForm::keyPressEvent(QKeyEvent* event)
-{
-    if (ClosesWith(*event)) {
-        escaping_ = escaping_ || !event->isAutoRepeat();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TForm::keyReleaseEvent(QKeyEvent* event)
-{
-    if (ClosesWith(*event)) {
-        if (!event->isAutoRepeat() && std::exchange(escaping_, false))
-            close();
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
 }
 
 // Once the window manager tells the frame, the first time, the window is

@@ -86,18 +86,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     // Connects the handlers and sets the first focus, once the controls exist.
     virtual void Wire() {}
 
 private:
     void FitTo(const QMargins& frame);
     void TakeFrame();
-    bool ClosesWith(const QKeyEvent& event) const;
 
     const FormSpec spec_;
     ControlList controls_;
@@ -105,7 +101,6 @@ private:
     QWidget* canvas_ = nullptr;
     bool shown_ = false;  // shown once, and sized and placed then
     bool framed_ = false; // the window manager has told its frame
-    bool escaping_ = false; // Escape went down in this window, which closes as it comes up
     QMargins fitted_;     // the frame the window was last sized and placed in
 };
 

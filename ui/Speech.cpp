@@ -24,42 +24,30 @@ namespace {
 
 // A label's text as it is said: its spoken form where it has one ("kg a year"
 // for "kg/year").
-QString Shown(const QLabel& label)
+QString Said(const QLabel& label)
 {
-    return (label.accessibleName().isEmpty() ? label.text() : label.accessibleName()).simplified();
+    return label.accessibleName().isEmpty() ? label.text() : label.accessibleName();
 }
-
-// A label as a screen reader meets it: its text is its name. Qt's own gives a
-// label that shows nothing the caption of its group box as a name, so that
-// reviewing a line read "121 Cattle Your Stock".
-class LabelInterface final : public QAccessibleWidget {
-public:
-    explicit LabelInterface(QLabel* label)
-        : QAccessibleWidget(label, label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic)
-    {
-    }
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind != QAccessible::Name)
-            return QAccessibleWidget::text(kind);
-        const auto* label = static_cast<const QLabel*>(widget());
-        return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
-    }
-};
 
 // What the game's windows bear: the labels a screen reader meets, and the
 // notice that says an announcement where Qt has none (Announce).
 constexpr const char* SpokenProperty = "havloSpoken";
 constexpr const char* NoticeName = "havloNotice";
 
-// A notice as a screen reader meets it: what it says is its name, which its
-// showing anew tells without an event of its own.
-class NoticeInterface final : public QAccessibleWidget {
+// A label or a notice as a screen reader meets it: its name is what it says.
+// Qt's own gives a label that shows nothing the caption of its group box as a
+// name, so that reviewing a line read "121 Cattle Your Stock". A notice's
+// words are kept apart from its name: its showing anew tells them, without an
+// event of their own.
+class SaidInterface final : public QAccessibleWidget {
 public:
-    explicit NoticeInterface(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    using QAccessibleWidget::QAccessibleWidget;
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? widget()->property(NoticeName).toString() : QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        return label ? Said(*label) : widget()->property(NoticeName).toString();
     }
 };
 
@@ -73,9 +61,10 @@ QAccessibleInterface* SpeechInterface(const QString& key, QObject* object)
     if (key == QLatin1String("QLabel")) {
         auto* label = static_cast<QLabel*>(object);
         if (label->window()->property(SpokenProperty).toBool())
-            return new LabelInterface(label);
+            return new SaidInterface(label,
+                                     label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic);
     } else if (key == QLatin1String("QWidget") && object->objectName() == QLatin1String(NoticeName)) {
-        return new NoticeInterface(static_cast<QWidget*>(object));
+        return new SaidInterface(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
 }
@@ -107,7 +96,7 @@ std::vector<QWidget*> InReadingOrder(const QWidget& container)
         const auto* label = qobject_cast<QLabel*>(widget);
         if (IsPicture(*widget))
             pictures.push_back(widget->geometry());
-        else if ((label && !Shown(*label).isEmpty()) || qobject_cast<QGroupBox*>(widget))
+        else if ((label && !Said(*label).simplified().isEmpty()) || qobject_cast<QGroupBox*>(widget))
             items.push_back(widget);
     }
     std::erase_if(items, [&](const QWidget* item) {
@@ -179,7 +168,7 @@ QString Tell(const QWidget& container)
             lineTop = -1;
             continue;
         }
-        const QString shown = Shown(*static_cast<QLabel*>(item));
+        const QString shown = Said(*static_cast<QLabel*>(item)).simplified();
         if (shown == ownName) // a label that names its box is said as the box's caption
             continue;
         if (item->y() == lineTop) {
