@@ -28,18 +28,11 @@ Qt::WindowFlags FlagsFor(Border border)
 {
     switch (border) {
     case Border::Dialog:
-        // The close hint is what lets the player close the window at all:
-        // without it Qt's X11 platform takes the close function out of the
-        // Motif hints, and a window manager that honours them (metacity,
-        // mutter) offers no close button, no Alt+F4 and no "Close" in its
-        // menu. With it, such a manager draws a close button on the title
-        // bar and leaves out the window menu and the minimise and maximise
-        // buttons; openbox, which ignores the Motif hints, frames it as ever.
-        // An ordinary window, not Qt::Dialog: Qt makes a dialog without a
-        // parent transient for the whole program (WM_TRANSIENT_FOR its client
-        // leader), and GNOME's window managers keep such a dialog above every
-        // window of the program, the household and information windows the
-        // chooser opens among them.
+        // Without the close hint Qt's X11 platform takes the close function
+        // out of the Motif hints, and metacity or mutter then offer no close
+        // button, no Alt+F4 and no "Close". Not Qt::Dialog: Qt makes a dialog
+        // without a parent transient for the whole program, which GNOME keeps
+        // above every other window of the game.
         return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Border::Fixed:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -133,20 +126,17 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (first)
         TakeFrame();
-    // On a screen too small for the window, the control that takes the focus
-    // may lie outside the part that shows. Qt gives a window without a focus
-    // its first one only once the window is active; given here, it is
-    // scrolled to at once.
+    // On a small screen the first focus may lie outside what shows: Qt gives
+    // it only once the window is active; given here, it is scrolled to at once.
     if (opens) {
         if (!focusWidget())
             focusNextChild();
         if (QWidget* focus = focusWidget())
             scroll_->ensureWidgetVisible(focus);
     }
-    // Once the handler that hid it has run: a window that hides as it opens
-    // another (the input form, the chooser) has raised that one by then. An
-    // X11 window manager passes the focus on by its own rule as well, which
-    // need not be the window the player came from.
+    // Once the handler that hid it has run, which has raised the window it
+    // opens, if any; an X11 window manager's own rule need not choose the
+    // window the player came from.
     if (wasActive)
         HandOverLater();
 }
@@ -223,14 +213,11 @@ void TForm::FitTo(const QMargins& frame)
         windowHandle()->setFramePosition(fit.place);
     else
         move(fit.place);
-    // At a fractional scale Qt asks the window manager to size a window in
-    // steps of one logical pixel's device pixels from a base of one step
-    // less than nothing: at 1.5 in steps of 2 from -2, so that an X11 window
-    // manager makes an odd width or height one device pixel smaller, and the
-    // client a logical pixel short of its controls. From a base of its own
-    // size the size is a whole number of steps. The hint is the native
-    // window's alone, which is therefore made here, once it is placed; the
-    // widget's own base size would not reach a native window made later.
+    // At a fractional scale Qt hints sizes in steps of a logical pixel's
+    // device pixels from a base of minus one step (at 1.5: steps of 2 from
+    // -2), so an X11 window manager cuts an odd size a pixel short of the
+    // controls. From a base of its own size it is whole steps. The hint is
+    // the native window's alone, so that is made here.
     if (const qreal scale = screen->devicePixelRatio(); scale != std::floor(scale)) {
         create();
         windowHandle()->setBaseSize(fit.client);

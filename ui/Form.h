@@ -38,28 +38,23 @@ struct FormSpec {
 // until the window manager has framed one like it.
 inline constexpr QMargins NominalFrame{4, 25, 4, 4};
 
-// Every window of the game: built once from its layout, never destroyed before
-// the end of the run; closing it only hides it, so it keeps what it holds.
-// Its controls stand on a canvas of the design's client area inside a scroll
-// area that fills the window: where the design fits the screen, the window
-// has the design's size and nothing scrolls; on a smaller screen the window
-// takes the room there is and its content scrolls, so that every control
-// stays within the mouse's reach.
+// Every window of the game, built once from its layout and kept to the end of
+// the run: closing it only hides it. Its controls stand on a canvas of the
+// design's client area in a scroll area that fills the window, which on a
+// screen too small for the design scrolls, so every control stays in reach.
 class TForm : public QWidget {
     Q_OBJECT
 public:
     TForm(FormSpec spec, ControlList controls);
     ~TForm() override;
 
-    // Makes the window visible, raises and activates it (a minimised window
-    // stays minimised).
+    // Shows, raises and activates the window (a minimised one stays so).
     void ShowForm();
 
     const ControlList& Controls() const { return controls_; }
 
-    // A window's controls are made when it is first shown or one of them is
-    // first reached: sixteen windows wait hidden at start-up, and the title
-    // should not wait for them.
+    // The controls are made at the first show or reach: sixteen windows wait
+    // hidden at start-up, and the title should not wait for them.
     void EnsureBuilt();
 
     // The control of this window named `name`; the window's controls are made

@@ -29,6 +29,8 @@ bool PressKey(QAbstractButton& button, QKeyEvent& event, bool withSpace)
 
 namespace {
 
+constexpr Qt::KeyboardModifiers Held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
 class ClosingKeys final : public QObject {
 public:
     ClosingKeys(QWidget& window, bool withEscape) : QObject(&window), window_(window), withEscape_(withEscape)
@@ -56,15 +58,12 @@ protected:
         case QEvent::WindowDeactivate:
             escaping_ = false; // its release goes elsewhere
             return false;
-        case QEvent::Close: {
-            constexpr Qt::KeyboardModifiers held =
-                Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-            if (!(QGuiApplication::queryKeyboardModifiers() & held)) // a layout's group or the keypad never holds it
+        case QEvent::Close: // a layout's group or the keypad never holds it
+            if (!(QGuiApplication::queryKeyboardModifiers() & Held))
                 return false;
             event->ignore();
             QTimer::singleShot(std::chrono::milliseconds(20), &window_, [this] { window_.close(); });
             return true;
-        }
         default:
             return false;
         }

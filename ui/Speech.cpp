@@ -244,11 +244,7 @@ QString DescriptionOf(const QWidget& window)
 
 void PrepareSpeech(QWidget& window)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(SpeechInterface);
-        return true;
-    }();
-    (void)installed;
+    [[maybe_unused]] static const bool once = (QAccessible::installFactory(SpeechInterface), true);
     window.setProperty(SpokenProperty, true);
     new Describer(window);
 }

@@ -2,10 +2,9 @@
 
 class QWidget;
 
-// The order of the game's windows, topmost first, as far as the game has
-// raised them or the player has activated them (the window manager's own
-// stacking order is not the game's to read on every platform), and the
-// keyboard's return to the topmost one as the window above it hides.
+// The game's windows, topmost first, as the game raised them or the player
+// activated them (not every platform lets the game read the window manager's
+// order), and the keyboard's return to the topmost as the one above it hides.
 
 namespace havlo {
 
@@ -13,8 +12,8 @@ void ToTop(QWidget& window);
 void Forget(QWidget& window); // as it is destroyed
 bool IsTopmost(const QWidget& window);
 
-// Once the handler that hid a window has run, the topmost window that still
-// shows becomes active, and tells what it holds once it is (TellComingBack).
+// Once the handler that hid a window has run, the topmost window still shown
+// becomes active and then tells what it holds (TellComingBack).
 void HandOverLater();
 
 // The window has become active: it is the topmost now.
