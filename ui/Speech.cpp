@@ -142,9 +142,9 @@ QString Joined(const std::vector<Phrase>& phrases)
 }
 
 // What `container` tells: each line of labels a phrase, a group box's caption
-// and its own phrases a sentence of their own. A caption that is the
-// window's own name is not said again; a group box without a figure in it is
-// only captions, and tells nothing.
+// and its own phrases a sentence of their own. A caption that is the window's
+// name, or one that a screen reader says as the focus comes into its group, is
+// not said again; a group box without a figure in it tells nothing.
 QString Tell(const QWidget& container)
 {
     if (HoldsBoxes(container))
@@ -159,12 +159,9 @@ QString Tell(const QWidget& container)
             if (std::ranges::none_of(content, [](QChar c) { return c.isDigit(); }))
                 continue;
             const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
-            if (caption == windowName) {
-                phrases.push_back({content});
-            } else {
-                const std::vector<Phrase> captioned{{caption, true}, {content}};
-                phrases.push_back({Joined(captioned)});
-            }
+            const auto takesFocus = [](const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; };
+            const bool unsaid = caption == windowName || std::ranges::any_of(group->findChildren<QWidget*>(), takesFocus);
+            phrases.push_back({unsaid ? content : Joined({{caption, true}, {content}})});
             lineTop = -1;
             continue;
         }

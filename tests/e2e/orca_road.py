@@ -140,9 +140,11 @@ class Listener:
         if heard != [figure]:
             raise RoadError(f"{step}: Orca said the figures {heard}, not {figure}; it said:\n{self.since_mark()}")
 
-    def once(self, text, step):
-        """TEXT has been said exactly once since the last key."""
-        heard = spoken_words(self.settled())
+    def once(self, text, step, besides=""):
+        """TEXT has been said exactly once since the last key, leaving out
+        where it is part of the text BESIDES."""
+        heard = " ".join(spoken_words(self.settled()))
+        heard = heard.replace(" ".join(spoken_words(besides)), "").split() if besides else heard.split()
         count = 0
         at = said(heard, text, 0)
         while at >= 0:
@@ -233,10 +235,13 @@ def play(listen):
     herd_need = words("Your herd needs %1 kg of fodder a year").split("%1")
     listen.hear(words("Your Stock"), words("You have the following stock:"),
                 words("%1    Cattle").replace("%1", "121"), words("%1    Sheep and Goats").replace("%1", "50"),
-                words("Stock Production"), words("Your animals have a fertility rate of:"), "75",
+                words("Your animals have a fertility rate of:"), "75",
                 words("Your stock requires the following fodder:"),
                 words("Cattle"), "4400", words("kg a year"), words("Sheep and Goats"), "700", words("kg a year"),
-                *(part for part in herd_need if part.strip()), step="the stock window")
+                *(part for part in herd_need if part.strip()),
+                words("Stock Production"), step="the stock window")
+    # The caption around the focus said once, by Orca as the focus comes into it.
+    listen.once(words("Stock Production"), besides=words("Help on stock production"), step="the stock window")
 
     # Each information window is left as a player leaves it, by keyboard, and
     # the household comes back, heard with its name and its date, with the

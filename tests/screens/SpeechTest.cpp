@@ -200,10 +200,10 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("bishop's household: its date, not its picture's caption nor captions without figures")
             << "" << "Bishop" << "FormBishopHousehold" << "The date is 1051";
-        QTest::newRow("bishop's stock, the herd, the fertility, both fodders and the herd's need")
+        QTest::newRow("bishop's stock, the herd, the fertility, both fodders and the herd's need; the caption around the focus left to the screen reader")
             << "" << "Bishop" << "FormBishopStock"
             << "You have the following stock: 121 Cattle, 50 Sheep and Goats, and a horse, a couple of pigs and "
-               "some dogs. Stock Production. Your animals have a fertility rate of: 75%. Your stock requires the "
+               "some dogs. Your animals have a fertility rate of: 75%. Your stock requires the "
                "following fodder: Cattle 4400 kg a year, Sheep and Goats 700 kg a year. Your herd needs 567400 kg of "
                "fodder a year";
         QTest::newRow("bishop's land, one sentence through the area to each share with its pasture")
@@ -218,10 +218,10 @@ private slots:
             << "" << "Chief" << "FormChiefHousehold" << "The Year is 1050";
         QTest::newRow("a stock without its herd's figures tells no herd")
             << "" << "Chief" << "FormChiefStock"
-            << "Stock Production. Your animals have a fertility rate of: 75%. Your stock requires the following "
+            << "Your animals have a fertility rate of: 75%. Your stock requires the following "
                "fodder: Cattle 4400 kg a year, Sheep and Goats 700 kg a year";
         QTest::newRow("Danish stock") << "da" << "Bishop" << "FormBishopStock"
-            << "Du har disse dyr: 121 Kvæg, 50 Får og geder samt en hest, et par grise og nogle hunde. Husdyrhold. "
+            << "Du har disse dyr: 121 Kvæg, 50 Får og geder samt en hest, et par grise og nogle hunde. "
                "Dine dyrs frugtbarhed er: 75 %. Dine dyr behøver dette foder: Kvæg 4400 kg om året, Får og geder 700 kg om året. "
                "Din besætning behøver 567400 kg foder om året";
         QTest::newRow("Danish land") << "da" << "Bishop" << "FormBishopLand"
