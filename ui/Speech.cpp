@@ -161,7 +161,8 @@ QString Tell(const QWidget& container)
             const QString caption = (group->accessibleName().isEmpty() ? group->title() : group->accessibleName()).simplified();
             const auto takesFocus = [](const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; };
             const bool unsaid = caption == windowName || std::ranges::any_of(group->findChildren<QWidget*>(), takesFocus);
-            phrases.push_back({unsaid ? content : Joined({{caption, true}, {content}})});
+            const std::vector<Phrase> captioned{{caption, true}, {content}};
+            phrases.push_back({unsaid ? content : Joined(captioned)});
             lineTop = -1;
             continue;
         }
