@@ -304,7 +304,9 @@ windows_steps() {
   inside "$build_root" "ls -l build-windows/HAVLO-*-win64.zip build-windows/HAVLO-*-setup.exe"
   # A release without Wine (Debian testing, at times) builds the Windows game
   # but cannot run it.
-  if inside "$build_root" "apt-cache show wine >/dev/null 2>&1"; then
+  # apt-cache shows a package that is only referred to; a simulated install
+  # needs one to install.
+  if inside "$build_root" "apt-get --simulate install wine >/dev/null 2>&1"; then
     step "build root: make test-windows" inside "$build_root" "make test-windows"
   else
     echo "== build root: make test-windows: not run, $suite has no Wine"
